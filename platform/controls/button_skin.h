@@ -1,0 +1,20 @@
+// The kit's built-in button skin: four 120 x 40 pictures stretched with 10 px margins.
+#pragma once
+
+#include <QPainter>
+#include <QRect>
+
+namespace controls {
+
+class ButtonSkin {
+public:
+    enum class Look { Normal, Hover, Pressed, Disabled };
+
+    // Paints the look over `target`; when its picture is missing, a plain drawing stands in.
+    static void paint(QPainter& painter, const QRect& target, Look look);
+
+private:
+    static void paintFallback(QPainter& painter, const QRect& target, Look look);
+};
+
+}  // namespace controls

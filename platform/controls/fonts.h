@@ -1,0 +1,16 @@
+// The window template names Windows fonts; these map them onto the fonts installed here.
+#pragma once
+
+#include <QFont>
+
+namespace controls {
+
+// Registers substitutes for "微软雅黑", "华文细黑", "隶书", "宋体" and "黑体": Noto Sans CJK SC for
+// the sans faces, Noto Serif CJK SC for the serif and brush faces, then WenQuanYi Zen Hei.
+// Call once, after the application object exists and before any control is created.
+void installFontSubstitutes();
+
+// The skin kit's own caption font: "微软雅黑" 12 px regular, falling back on "宋体", then "黑体".
+QFont kitFont();
+
+}  // namespace controls

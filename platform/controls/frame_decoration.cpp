@@ -1,0 +1,78 @@
+#include "controls/frame_decoration.h"
+
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include "controls/skinned_window.h"
+#include "controls/title_button.h"
+
+namespace controls {
+namespace {
+
+constexpr int kButtonGapFromRight = 3;  // the close button's right edge from the window's
+
+}  // namespace
+
+FrameDecoration::FrameDecoration(SkinnedWindow* window, QImage background,
+                                 std::array<QImage, 3> minimiseLooks,
+                                 std::array<QImage, 3> closeLooks)
+    : QWidget(window),
+      background_(std::move(background)),
+      minimise_(new TitleButton(TitleButton::Symbol::Minimise, std::move(minimiseLooks), window)),
+      close_(new TitleButton(TitleButton::Symbol::Close, std::move(closeLooks), window)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    lower();
+
+    connect(close_, &QAbstractButton::clicked, window, &QWidget::close);
+    connect(minimise_, &QAbstractButton::clicked, window, &QWidget::showMinimized);
+
+    window->installEventFilter(this);
+    fitToWindow();
+}
+
+void FrameDecoration::raiseTitleButtons() {
+    minimise_->raise();
+    close_->raise();
+}
+
+QAbstractButton* FrameDecoration::closeButton() const { return close_; }
+
+QAbstractButton* FrameDecoration::minimiseButton() const { return minimise_; }
+
+bool FrameDecoration::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        fitToWindow();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void FrameDecoration::fitToWindow() {
+    const QRect area = parentWidget()->rect();
+    setGeometry(area);
+    const int top = (kTitleStripHeight - TitleButton::kSize.height()) / 2;
+    const int closeLeft = area.width() - kButtonGapFromRight - TitleButton::kSize.width();
+    close_->move(closeLeft, top);
+    minimise_->move(closeLeft - TitleButton::kSize.width() - 1, top);
+}
+
+void FrameDecoration::paintEvent(QPaintEvent* /*event*/) {
+    QPainter painter(this);
+    if (!background_.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(rect(), background_);
+        return;
+    }
+    // No picture: a light surface under a blue title strip.
+    QLinearGradient surface(0, 0, 0, height());
+    surface.setColorAt(0, QColor(0xEE, 0xF3, 0xF9));
+    surface.setColorAt(1, QColor(0xC9, 0xD8, 0xEA));
+    painter.fillRect(rect(), surface);
+    QLinearGradient strip(0, 0, 0, kTitleStripHeight);
+    strip.setColorAt(0, QColor(0x5B, 0x8F, 0xC9));
+    strip.setColorAt(1, QColor(0x3A, 0x6E, 0xA5));
+    painter.fillRect(QRect(0, 0, width(), kTitleStripHeight), strip);
+}
+
+}  // namespace controls

@@ -1,0 +1,56 @@
+#include "controls/nine_slice.h"
+
+#include <algorithm>
+#include <array>
+
+namespace controls {
+
+void drawNineSlice(QPainter& painter, const QRect& target, const QImage& picture,
+                   const QMargins& margins, const QRect& source) {
+    const QRect from = source.isNull() ? picture.rect() : source.intersected(picture.rect());
+    if (picture.isNull() || from.isEmpty() || target.isEmpty()) {
+        return;
+    }
+    // Margins larger than the picture itself would cross over; keep each pair inside it.
+    const int left = std::min(margins.left(), from.width() / 2);
+    const int right = std::min(margins.right(), from.width() - left);
+    const int top = std::min(margins.top(), from.height() / 2);
+    const int bottom = std::min(margins.bottom(), from.height() - top);
+
+    double scale = 1.0;
+    if (left + right > target.width()) {
+        scale = std::min(scale, static_cast<double>(target.width()) / (left + right));
+    }
+    if (top + bottom > target.height()) {
+        scale = std::min(scale, static_cast<double>(target.height()) / (top + bottom));
+    }
+
+    const QRectF to(target);
+    const std::array<double, 4> fromX = {double(from.left()), double(from.left() + left),
+                                         double(from.left() + from.width() - right),
+                                         double(from.left() + from.width())};
+    const std::array<double, 4> fromY = {double(from.top()), double(from.top() + top),
+                                         double(from.top() + from.height() - bottom),
+                                         double(from.top() + from.height())};
+    const std::array<double, 4> toX = {to.left(), to.left() + left * scale,
+                                       to.right() - right * scale, to.right()};
+    const std::array<double, 4> toY = {to.top(), to.top() + top * scale,
+                                       to.bottom() - bottom * scale, to.bottom()};
+
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const QRectF part(QPointF(toX[column], toY[row]), QPointF(toX[column + 1], toY[row + 1]));
+            const QRectF partSource(QPointF(fromX[column], fromY[row]),
+                                    QPointF(fromX[column + 1], fromY[row + 1]));
+            if (part.width() > 0 && part.height() > 0 && partSource.width() > 0 &&
+                partSource.height() > 0) {
+                painter.drawImage(part, picture, partSource);
+            }
+        }
+    }
+    painter.restore();
+}
+
+}  // namespace controls

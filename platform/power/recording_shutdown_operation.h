@@ -1,0 +1,38 @@
+// A shut-down operation that asks the system for nothing and remembers what it was asked.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "power/shutdown_operation.h"
+
+namespace power {
+
+class RecordingShutdownOperation final : public ShutdownOperation {
+public:
+    struct Call {
+        std::int32_t mode;
+        bool force;
+        bool operator==(const Call&) const = default;
+    };
+    using Observer = std::function<void(std::int32_t mode, bool force)>;
+
+    // `result` is what every call of an action mode answers.
+    explicit RecordingShutdownOperation(bool result = true) : result_(result) {}
+
+    // Records the call and tells the observer, whatever the mode, so that a caller passing a
+    // bad mode shows up in the record; a mode outside 1..5 still answers false.
+    bool shutDown(std::int32_t mode, bool force) override;
+
+    const std::vector<Call>& calls() const { return calls_; }
+    void setResult(bool result) { result_ = result; }
+    void setObserver(Observer observer) { observer_ = std::move(observer); }
+
+private:
+    bool result_;
+    Observer observer_;
+    std::vector<Call> calls_;
+};
+
+}  // namespace power

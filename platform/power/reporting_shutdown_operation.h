@@ -1,0 +1,31 @@
+// Passes each request on to another shut-down operation, which can be swapped at any time, and
+// reports the request together with its answer (what a test driver prints as it goes).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "power/shutdown_operation.h"
+
+namespace power {
+
+class ReportingShutdownOperation final : public ShutdownOperation {
+public:
+    using Reporter = std::function<void(std::int32_t mode, bool force, bool result)>;
+
+    ReportingShutdownOperation(std::unique_ptr<ShutdownOperation> inner, Reporter reporter)
+        : inner_(std::move(inner)), reporter_(std::move(reporter)) {}
+
+    // Without an inner operation every request answers false.
+    bool shutDown(std::int32_t mode, bool force) override;
+
+    void replaceInner(std::unique_ptr<ShutdownOperation> inner) { inner_ = std::move(inner); }
+    ShutdownOperation* inner() const { return inner_.get(); }
+
+private:
+    std::unique_ptr<ShutdownOperation> inner_;
+    Reporter reporter_;
+};
+
+}  // namespace power

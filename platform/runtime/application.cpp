@@ -1,0 +1,62 @@
+#include "runtime/application.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "controls/fonts.h"
+#include "runtime/services.h"
+#include "text/gbk.h"
+#include "time/system_time_source.h"
+
+namespace rt {
+namespace {
+
+class QtMessageLoop final : public MessageLoop {
+public:
+    void run() override { QApplication::exec(); }
+    void quit() override { QCoreApplication::exit(0); }
+};
+
+// The error box has no owner window; closing it ends the process with -1, skipping the
+// clean-up routines.
+class MessageBoxReporter final : public FatalErrorReporter {
+public:
+    [[noreturn]] void reportAndExit(const std::string& boxTextGbk) override {
+        QMessageBox box(QMessageBox::Critical, QString::fromUtf8("错误"),
+                        QString::fromStdString(gbk::toUtf8(boxTextGbk)), QMessageBox::Ok);
+        box.exec();
+        std::fflush(nullptr);
+        std::_Exit(255);
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> readEmbeddedTemplate() {
+    QFile file(QStringLiteral(":/template/main_window.json"));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    return file.readAll().toStdString();
+}
+
+int runApplication(int argc, char** argv, const Program& program) {
+    QApplication application(argc, argv);
+    // The runtime decides when the program ends: when no loaded window is left.
+    QApplication::setQuitOnLastWindowClosed(false);
+    controls::installFontSubstitutes();
+
+    timing::SystemTimeSource time;
+    const std::unique_ptr<power::ShutdownOperation> shutdown = power::makeSystemShutdownOperation();
+    MessageBoxReporter reporter;
+    QtMessageLoop loop;
+    Services services{time, *shutdown, reporter, loop, readEmbeddedTemplate};
+    Runtime runtime(program, services);
+    return runtime.run();
+}
+
+}  // namespace rt

@@ -1,0 +1,92 @@
+// The runtime as the program sees it: start-up operations, control properties by index,
+// focus, the local time and the shut-down operation. Handlers reach the window only here.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "runtime/properties.h"
+#include "text/texts.h"
+#include "time/date_time.h"
+
+namespace rt {
+
+using texts::Text;
+
+// A control of a loaded window: the window's number and the control's number.
+struct ControlRef {
+    std::uint32_t window;
+    std::uint32_t control;
+};
+
+class Runtime;
+using EventHandler = void (*)(Runtime&);
+// Mouse events of edit boxes pass the pointer position.
+using MouseEventHandler = void (*)(Runtime&, std::int32_t x, std::int32_t y);
+using CleanupRoutine = void (*)();
+
+// A handler that the window template can bind by name.
+struct HandlerBinding {
+    std::string_view name;
+    std::variant<EventHandler, MouseEventHandler> handler;
+};
+
+// What the program hands the runtime: its entry and the handlers the template may name.
+struct Program {
+    int (*entry)(Runtime&);
+    std::span<const HandlerBinding> handlers;
+};
+
+struct Services;
+class Inspector;
+
+class Runtime {
+public:
+    Runtime(const Program& program, Services& services);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // Reads the window template and resolves its event bindings.
+    void initialise();
+    // Adds a routine to run at a normal end, once however often it is registered.
+    void registerCleanup(CleanupRoutine routine);
+    // Creates the window and its controls, raises its created event and shows it.
+    void loadWindow(std::uint32_t windowNumber);
+    // Runs until no loaded window is left; returns at once when there is none.
+    void runMessageLoop();
+
+    Text text(ControlRef control, int index);
+    std::int32_t integer(ControlRef control, int index);
+    double number(ControlRef control, int index);
+    bool boolean(ControlRef control, int index);
+    void setText(ControlRef control, int index, std::string_view value);
+    void setInteger(ControlRef control, int index, std::int32_t value);
+    void setNumber(ControlRef control, int index, double value);
+    void setBoolean(ControlRef control, int index, bool value);
+
+    // Gives the keyboard focus to a control.
+    void focus(ControlRef control);
+
+    timing::DateTime localNow();
+
+    // The operating system's shut-down operation (action mode 1 to 5).
+    bool shutDown(std::int32_t mode, bool force);
+
+    // Shows the fatal error box and ends the process with status 255 (-1).
+    [[noreturn]] void fatal(std::int32_t code, std::string_view message);
+
+    // Runs the program's entry, then the clean-up routines; returns the entry's result.
+    int run();
+
+    Inspector& inspector();
+
+private:
+    class Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace rt

@@ -1,0 +1,55 @@
+#include "power/reporting_shutdown_operation.h"
+
+#include <memory>
+#include <stdexcept>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "power/recording_shutdown_operation.h"
+
+namespace {
+
+using power::RecordingShutdownOperation;
+using power::ReportingShutdownOperation;
+using Report = std::tuple<std::int32_t, bool, bool>;
+
+TEST(ReportingShutdownOperation, ReportsEachRequestWithTheInnerAnswerAcrossASwap) {
+    std::vector<Report> reports;
+    auto accepting = std::make_unique<RecordingShutdownOperation>(true);
+    auto refusing = std::make_unique<RecordingShutdownOperation>(false);
+    const RecordingShutdownOperation& first = *accepting;
+    const RecordingShutdownOperation& second = *refusing;
+    ReportingShutdownOperation operation(
+        std::move(accepting),
+        [&](std::int32_t mode, bool force, bool result) { reports.emplace_back(mode, force, result); });
+
+    EXPECT_TRUE(operation.shutDown(1, true));
+    EXPECT_FALSE(operation.shutDown(7, false));
+    operation.replaceInner(std::move(refusing));
+    EXPECT_FALSE(operation.shutDown(2, true));
+
+    EXPECT_EQ(reports, (std::vector<Report>{{1, true, true}, {7, false, false}, {2, true, false}}));
+    EXPECT_EQ(first.calls().size(), 2u);
+    EXPECT_EQ(second.calls(), (std::vector<RecordingShutdownOperation::Call>{{2, true}}));
+}
+
+TEST(ReportingShutdownOperation, WithoutInnerOrWithAFailingReporterKeepsItsPromises) {
+    std::vector<Report> reports;
+    ReportingShutdownOperation empty(nullptr, [&](std::int32_t mode, bool force, bool result) {
+        reports.emplace_back(mode, force, result);
+    });
+    EXPECT_FALSE(empty.shutDown(1, true));
+    EXPECT_EQ(reports, (std::vector<Report>{{1, true, false}}));
+
+    ReportingShutdownOperation throwing(std::make_unique<RecordingShutdownOperation>(true),
+                                        [](std::int32_t, bool, bool) {
+                                            throw std::runtime_error("report failed");
+                                        });
+    bool answer = false;
+    EXPECT_NO_THROW(answer = throwing.shutDown(1, true));
+    EXPECT_TRUE(answer);
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The runtime with a small program of its own: start-up order, clean-up routines, event
+// bindings, timers and the fatal errors.
+#include <gtest/gtest.h>
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "runtime/inspector.h"
+#include "runtime/runtime.h"
+#include "runtime/services.h"
+#include "text/gbk.h"
+#include "time/virtual_time_source.h"
+
+namespace {
+
+constexpr std::uint32_t kWindow = 0x10;
+constexpr rt::ControlRef kTimer{kWindow, 1};
+constexpr rt::ControlRef kLabel{kWindow, 2};
+
+// What the handlers of this test program saw, in order.
+std::vector<std::string> journal;
+std::function<void(rt::Runtime&)> inLoop;
+
+struct FatalReported {
+    std::string text;  // UTF-8
+};
+
+class ThrowingReporter final : public rt::FatalErrorReporter {
+public:
+    [[noreturn]] void reportAndExit(const std::string& boxTextGbk) override {
+        throw FatalReported{gbk::toUtf8(boxTextGbk)};
+    }
+};
+
+class NoShutdown final : public power::ShutdownOperation {
+public:
+    bool shutDown(std::int32_t, bool) override { return false; }
+};
+
+rt::Runtime* current = nullptr;
+
+class ScriptedLoop final : public rt::MessageLoop {
+public:
+    void run() override {
+        journal.push_back("loop");
+        if (inLoop) {
+            inLoop(*current);
+        }
+    }
+    void quit() override { journal.push_back("quit"); }
+};
+
+void cleanupA() { journal.push_back("cleanup A"); }
+void cleanupB() { journal.push_back("cleanup B"); }
+
+void onCreated(rt::Runtime& rt) {
+    QWidget* window = rt.inspector().windowWidget(kWindow);
+    journal.push_back(window->isVisible() ? "created (shown)" : "created (hidden)");
+    rt.setText(kLabel, rt::LabelEx::Caption, "set by created");
+}
+void onMoved(rt::Runtime&) { journal.push_back("position"); }
+void onResized(rt::Runtime&) { journal.push_back("size"); }
+void onTick(rt::Runtime&) { journal.push_back("tick"); }
+
+int entry(rt::Runtime& rt) {
+    rt.initialise();
+    rt.registerCleanup(cleanupA);
+    rt.registerCleanup(cleanupB);
+    rt.registerCleanup(cleanupA);  // already there: adds nothing
+    rt.loadWindow(kWindow);
+    journal.push_back(rt.inspector().windowWidget(kWindow)->isVisible() ? "shown" : "not shown");
+    rt.runMessageLoop();
+    return 0;
+}
+
+const rt::HandlerBinding kHandlers[] = {
+    {"created", onCreated}, {"moved", onMoved}, {"resized", onResized}, {"tick", onTick}};
+
+std::string templateWith(const std::string& controls, const std::string& number = "0x10") {
+    return R"({"windows": [{"name": "w", "number": ")" + number +
+           R"(", "title": "t", "place": [0, 0], "size": [100, 80],
+               "events": {"0": "created", "3": "moved", "4": "resized"},
+               "controls": [)" + controls + "]}]}";
+}
+
+const std::string kControls = R"(
+    {"kind": "LabelEx", "name": "L", "number": "0x2", "place": [0, 0], "size": [50, 20], "text": "hi"},
+    {"kind": "Timer", "name": "T", "number": "0x1", "place": [0, 0], "size": [1, 1], "period": 0,
+     "events": {"0": "tick"}})";
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        journal.clear();
+        inLoop = nullptr;
+    }
+
+    // Runs the test program on `data`; returns the fatal error text, or "" when none came.
+    std::string run(std::optional<std::string> data) {
+        rt::Services services{time, shutdown, reporter, loop, [data] { return data; }};
+        rt::Runtime runtime(rt::Program{entry, kHandlers}, services);
+        current = &runtime;
+        try {
+            runtime.run();
+        } catch (const FatalReported& fatal) {
+            return fatal.text;
+        }
+        return "";
+    }
+
+    timing::VirtualTimeSource time;
+    NoShutdown shutdown;
+    ThrowingReporter reporter;
+    ScriptedLoop loop;
+};
+
+TEST_F(RuntimeTest, LoadsCreatesShowsThenLoopsAndCleansUpInOrder) {
+    EXPECT_EQ(run(templateWith(kControls)), "");
+    EXPECT_EQ(journal, (std::vector<std::string>{"created (hidden)", "position", "size", "shown", "loop",
+                                                 "cleanup A", "cleanup B"}));
+}
+
+TEST_F(RuntimeTest, FatalErrorsShowTheirTextAndSkipTheCleanUp) {
+    const std::string heading = "运行时出错!\r\n\r\n错误信息：";
+    struct Case {
+        const char* what;
+        std::optional<std::string> data;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"template unreadable", std::nullopt, heading + "载入窗口模板数据段出错!\r\n"},
+        {"template malformed", std::string("{\"windows\": [}"), heading + "载入窗口模板数据段出错!\r\n"},
+        {"handler unknown", templateWith(R"({"kind": "Timer", "name": "T", "number": "1", "place": [0, 0],
+             "size": [1, 1], "events": {"0": "nobody"}})"),
+         heading + "载入窗口模板数据段出错!\r\n"},
+        {"window missing", templateWith(kControls, "0x11"), heading + "载入启动窗口失败\r\n"},
+        {"kind unknown", templateWith(R"({"kind": "Gauge", "name": "G", "number": "1", "place": [0, 0],
+             "size": [1, 1]})"),
+         heading + "载入启动窗口失败\r\n"},
+        {"picture missing", templateWith(R"({"kind": "RadiobuttonsEx", "name": "R", "number": "1",
+             "place": [0, 0], "size": [40, 20], "skin": "s"})")
+                                .insert(1, R"("skins": {"s": ["skin/none.png"]}, )"),
+         heading + "载入启动窗口失败\r\n"},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        EXPECT_EQ(run(c.data), c.text) << c.what;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "cleanup A"), 0) << c.what;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "shown"), 0) << c.what;
+    }
+}
+
+TEST_F(RuntimeTest, PropertiesKeepTheirDeclaredTypes) {
+    std::string fatal;
+    inLoop = [&](rt::Runtime& rt) {
+        EXPECT_EQ(gbk::toUtf8(rt.text(kLabel, rt::LabelEx::Caption)), "set by created");
+        EXPECT_EQ(rt.integer(kLabel, rt::Common::Width), 50);
+        EXPECT_TRUE(rt.boolean(kLabel, rt::Common::Visible));
+        rt.setInteger(kLabel, rt::LabelEx::Caption, 5);  // a text property
+    };
+    fatal = run(templateWith(kControls));
+    EXPECT_EQ(fatal, "运行时出错!\r\n\r\n错误信息：控件属性类型不符\r\n");
+
+    inLoop = [](rt::Runtime& rt) { rt.text(kLabel, 9); };
+    EXPECT_EQ(run(templateWith(kControls)), "运行时出错!\r\n\r\n错误信息：控件属性不存在\r\n");
+
+    inLoop = [](rt::Runtime& rt) { rt.text(rt::ControlRef{kWindow, 77}, 8); };
+    EXPECT_EQ(run(templateWith(kControls)), "运行时出错!\r\n\r\n错误信息：控件不存在\r\n");
+}
+
+TEST_F(RuntimeTest, TimerPeriodRules) {
+    std::vector<std::int64_t> ticks;
+    inLoop = [&](rt::Runtime& rt) {
+        const auto ticksAfter = [&](std::int64_t ms) {
+            const auto before = std::count(journal.begin(), journal.end(), "tick");
+            time.advance(ms);
+            return std::count(journal.begin(), journal.end(), "tick") - before;
+        };
+        rt.setInteger(kTimer, rt::Timer::Period, -5);  // counts as 0: stays stopped
+        EXPECT_EQ(rt.integer(kTimer, rt::Timer::Period), 0);
+        EXPECT_EQ(ticksAfter(5000), 0);
+
+        rt.setInteger(kTimer, rt::Timer::Period, 1000);
+        EXPECT_EQ(ticksAfter(999), 0);
+        EXPECT_EQ(ticksAfter(1), 1);
+        EXPECT_EQ(ticksAfter(500), 0);
+        rt.setInteger(kTimer, rt::Timer::Period, 1000);  // the same period: the phase stays
+        EXPECT_EQ(ticksAfter(500), 1);
+        EXPECT_EQ(ticksAfter(300), 0);
+        rt.setInteger(kTimer, rt::Timer::Period, 400);  // a new period: one whole period from now
+        EXPECT_EQ(ticksAfter(399), 0);
+        EXPECT_EQ(ticksAfter(1), 1);
+        rt.setInteger(kTimer, rt::Timer::Period, 0);
+        EXPECT_EQ(ticksAfter(10000), 0);
+        rt.setInteger(kTimer, rt::Timer::Period, 0);  // stopping a stopped timer changes nothing
+        EXPECT_EQ(rt.integer(kTimer, rt::Timer::Period), 0);
+    };
+    EXPECT_EQ(run(templateWith(kControls)), "");
+}
+
+TEST_F(RuntimeTest, ATemplatePeriodStartsTheTimerAtCreation) {
+    inLoop = [&](rt::Runtime&) { time.advance(2500); };
+    const std::string controls = R"({"kind": "Timer", "name": "T", "number": "1", "place": [0, 0],
+        "size": [1, 1], "period": 1000, "events": {"0": "tick"}},
+        {"kind": "LabelEx", "name": "L", "number": "2", "place": [0, 0], "size": [50, 20]})";
+    EXPECT_EQ(run(templateWith(controls)), "");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "tick"), 2);
+}
+
+TEST_F(RuntimeTest, ClosingTheLastWindowStopsItsTimersAndQuitsTheLoop) {
+    inLoop = [&](rt::Runtime& rt) {
+        rt.setInteger(kTimer, rt::Timer::Period, 100);
+        rt.inspector().windowWidget(kWindow)->close();
+        time.advance(1000);
+        EXPECT_TRUE(rt.inspector().loadedWindows().empty());
+    };
+    EXPECT_EQ(run(templateWith(kControls)), "");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "tick"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "quit"), 1);
+}
+
+}  // namespace

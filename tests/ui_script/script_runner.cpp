@@ -1,0 +1,296 @@
+#include "script_runner.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <regex>
+#include <sstream>
+
+#include "app/handlers.h"
+#include "controls/frame_decoration.h"
+#include "input_events.h"
+#include "power/shutdown_operation.h"
+#include "runtime/application.h"
+#include "runtime/control.h"
+#include "runtime/inspector.h"
+#include "script_output.h"
+#include "text/gbk.h"
+
+namespace ui_script {
+
+// The program's message loop is the rest of the script.
+class ScriptRunner::Loop final : public rt::MessageLoop {
+public:
+    explicit Loop(ScriptRunner& runner) : runner_(runner) {}
+    void run() override { runner_.runCommands(); }
+    void quit() override { runner_.windowGone_ = true; }
+
+private:
+    ScriptRunner& runner_;
+};
+
+// Prints the error box's text instead of showing it, and ends as the program would.
+class ScriptRunner::Reporter final : public rt::FatalErrorReporter {
+public:
+    explicit Reporter(ScriptRunner& runner) : runner_(runner) {}
+    [[noreturn]] void reportAndExit(const std::string& boxTextGbk) override {
+        runner_.print("fatal " + quoted(gbk::toUtf8(boxTextGbk)));
+        runner_.print("exit 255");
+        runner_.out_.flush();
+        std::_Exit(runner_.errors_ ? 1 : 0);
+    }
+
+private:
+    ScriptRunner& runner_;
+};
+
+// Records each request; with `logind on` it also asks the login manager on whatever system
+// bus DBUS_SYSTEM_BUS_ADDRESS names, and prints its answer.
+class ScriptRunner::Shutdown final : public power::ShutdownOperation {
+public:
+    explicit Shutdown(ScriptRunner& runner) : runner_(runner) {}
+    void useSystem() { system_ = power::makeSystemShutdownOperation(); }
+    bool shutDown(std::int32_t mode, bool force) override {
+        std::string line = "shutdown " + std::to_string(mode) + (force ? " true" : " false");
+        bool result = true;
+        if (system_) {
+            result = system_->shutDown(mode, force);
+            line += result ? " -> true" : " -> false";
+        }
+        runner_.print(line);
+        return result;
+    }
+
+private:
+    ScriptRunner& runner_;
+    std::unique_ptr<power::ShutdownOperation> system_;
+};
+
+namespace {
+
+QWidget* mainWindow(rt::Inspector& inspector) {
+    const auto windows = inspector.loadedWindows();
+    return windows.empty() ? nullptr : inspector.windowWidget(windows.front());
+}
+
+bool parseClock(const std::string& text, int& hour, int& minute, int& second) {
+    static const std::regex kClock(R"((\d{1,2}):(\d{2}):(\d{2}))");
+    std::smatch match;
+    if (!std::regex_match(text, match, kClock)) {
+        return false;
+    }
+    hour = std::stoi(match[1]);
+    minute = std::stoi(match[2]);
+    second = std::stoi(match[3]);
+    return hour < 24 && minute < 60 && second < 60;
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(std::istream& in, std::ostream& out)
+    : in_(in),
+      out_(out),
+      loop_(std::make_unique<Loop>(*this)),
+      reporter_(std::make_unique<Reporter>(*this)),
+      shutdown_(std::make_unique<Shutdown>(*this)) {
+    time_.setLocalTime(12, 0, 0);
+}
+
+ScriptRunner::~ScriptRunner() = default;
+
+int ScriptRunner::run() {
+    runCommands();
+    return errors_ ? 1 : 0;
+}
+
+void ScriptRunner::print(const std::string& line) { out_ << line << '\n' << std::flush; }
+
+void ScriptRunner::error(const std::string& message) {
+    errors_ = true;
+    print("error: " + message);
+}
+
+void ScriptRunner::runCommands() {
+    std::string line;
+    while (!windowGone_ && std::getline(in_, line)) {
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+        }
+        if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') {
+            continue;
+        }
+        execute(line);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (!windowGone_) {
+        inputEnded_ = true;
+    }
+}
+
+void ScriptRunner::execute(const std::string& line) {
+    const std::size_t space = line.find(' ');
+    const std::string command = line.substr(0, space);
+    const std::string rest = space == std::string::npos ? std::string() : line.substr(space + 1);
+
+    if (command == "clock") {
+        int hour = 0, minute = 0, second = 0;
+        if (!parseClock(rest, hour, minute, second)) {
+            error("clock wants HH:MM:SS, not \"" + rest + "\"");
+            return;
+        }
+        time_.setLocalTime(hour, minute, second);
+        return;
+    }
+    if (!started_) {
+        executeBeforeStart(command, rest);
+    } else {
+        executeInProgram(command, rest);
+    }
+}
+
+void ScriptRunner::executeBeforeStart(const std::string& command, const std::string& rest) {
+    if (command == "template") {
+        templateFile_ = rest;
+    } else if (command == "logind") {
+        if (rest != "on") {
+            error("logind wants \"on\"");
+            return;
+        }
+        shutdown_->useSystem();
+    } else if (command == "start") {
+        start();
+    } else {
+        error("unknown command before start: " + command);
+    }
+}
+
+void ScriptRunner::start() {
+    started_ = true;
+    std::function<std::optional<std::string>()> readTemplate = rt::readEmbeddedTemplate;
+    if (templateFile_) {
+        readTemplate = [file = *templateFile_]() -> std::optional<std::string> {
+            std::ifstream stream(file, std::ios::binary);
+            if (!stream) {
+                return std::nullopt;
+            }
+            std::ostringstream bytes;
+            bytes << stream.rdbuf();
+            return bytes.str();
+        };
+    }
+    rt::Services services{time_, *shutdown_, *reporter_, *loop_, readTemplate};
+    rt::Runtime runtime(shutdown_timer::program(), services);
+    runtime_ = &runtime;
+    const int status = runtime.run();
+    runtime_ = nullptr;
+    if (!inputEnded_) {
+        print("exit " + std::to_string(status));
+    }
+    // The program has ended: the rest of the script is not read.
+    windowGone_ = true;
+}
+
+void ScriptRunner::executeInProgram(const std::string& command, const std::string& rest) {
+    rt::Inspector& inspector = runtime_->inspector();
+    QWidget* const window = mainWindow(inspector);
+    if (window == nullptr) {
+        error("no window is loaded");
+        return;
+    }
+    const auto widgetNamed = [&](const std::string& name) -> QWidget* {
+        rt::Control* control = inspector.control(name);
+        if (control == nullptr) {
+            error("no control named " + name);
+            return nullptr;
+        }
+        if (control->widget() == nullptr) {
+            error(name + " has nothing to click");
+            return nullptr;
+        }
+        return control->widget();
+    };
+
+    if (command == "press" || command == "release" || command == "click" || command == "dblclick") {
+        const MouseAction action = command == "press"     ? MouseAction::Press
+                                   : command == "release" ? MouseAction::Release
+                                   : command == "click"   ? MouseAction::Click
+                                                          : MouseAction::DoubleClick;
+        if (QWidget* target = widgetNamed(rest)) {
+            mouse(target, action);
+        }
+    } else if (command == "titlebar") {
+        controls::FrameDecoration* frame = inspector.frame(inspector.loadedWindows().front());
+        QAbstractButton* button = nullptr;
+        if (frame != nullptr && rest == "close") {
+            button = frame->closeButton();
+        } else if (frame != nullptr && rest == "minimise") {
+            button = frame->minimiseButton();
+        }
+        if (button == nullptr) {
+            error("no title bar button " + rest);
+            return;
+        }
+        mouse(button, MouseAction::Click);
+    } else if (command == "type") {
+        for (const QChar character : QString::fromStdString(rest)) {
+            if (character.unicode() < 0x80) {
+                typeCharacter(window, character);
+            } else {
+                commitText(window, QString(character));
+            }
+        }
+    } else if (command == "commit") {
+        commitText(window, QString::fromStdString(rest));
+    } else if (command == "paste") {
+        QApplication::clipboard()->setText(QString::fromStdString(rest));
+        pressKey(window, QStringLiteral("Ctrl+V"));
+    } else if (command == "key") {
+        if (!pressKey(window, QString::fromStdString(rest))) {
+            error("unknown key " + rest);
+        }
+    } else if (command == "wait") {
+        char* end = nullptr;
+        const long long ms = std::strtoll(rest.c_str(), &end, 10);
+        if (rest.empty() || *end != '\0' || ms < 0) {
+            error("wait wants milliseconds, not \"" + rest + "\"");
+            return;
+        }
+        time_.advance(ms);
+    } else if (command == "get") {
+        std::istringstream words(rest);
+        std::string name;
+        int index = -1;
+        if (!(words >> name >> index)) {
+            error("get wants NAME INDEX");
+            return;
+        }
+        rt::Control* control = inspector.control(name);
+        if (control == nullptr) {
+            error("no control named " + name);
+            return;
+        }
+        if (!rt::propertyType(control->kind(), index)) {
+            error(name + " has no property " + std::to_string(index));
+            return;
+        }
+        print(name + " " + std::to_string(index) + " = " + formatValue(control->get(index)));
+    } else if (command == "focus") {
+        const std::string name = inspector.controlNameOf(QApplication::focusWidget());
+        print("focus = " + (name.empty() ? std::string("none") : name));
+    } else if (command == "screenshot") {
+        if (!window->grab().save(QString::fromStdString(rest), "PNG")) {
+            error("cannot save " + rest);
+        }
+    } else {
+        error("unknown command: " + command);
+    }
+}
+
+}  // namespace ui_script
