@@ -306,6 +306,9 @@ void EditBox::paintSkin(QPainter& painter) const {
         return;
     }
     drawNineSlice(painter, rect(), body, kBodyMargins);
+    if (hasFocus()) {
+        return;  // the caps are drawn in the unfocused colours; the focused body has its own ends
+    }
     // The caps round off both ends, scaled to the box's height.
     const QImage leftCap = picture(kLeftCap);
     const QImage rightCap = picture(kRightCap);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "controls/super_button.h"
+#include "image/decode_picture.h"
 
 namespace {
 
@@ -41,6 +43,24 @@ TEST_F(SuperButtonClicks, DisabledButtonDoesNotClick) {
     QTest::mouseClick(&button_, Qt::LeftButton);
 
     EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST(BuiltInButtonSkin, EveryDrawnPictureIsEmbeddedAndDecodes) {
+    int drawn = 0;
+    for (const char* name : {"button_normal.png", "button_hover.png", "button_pressed.png",
+                             "button_disabled.png"}) {
+        if (!QFile::exists(QStringLiteral(BUILTIN_SKIN_SOURCE_DIR "/") + name)) {
+            continue;  // not drawn yet: the buttons use their plain drawing
+        }
+        ++drawn;
+        QFile embedded(QStringLiteral(":/controls/skin/") + name);
+        ASSERT_TRUE(embedded.open(QIODevice::ReadOnly)) << name;
+        const QImage picture = image::decodePicture(embedded.readAll());
+        EXPECT_EQ(picture.size(), QSize(120, 40)) << name;
+    }
+    if (drawn == 0) {
+        GTEST_SKIP() << "no built-in button pictures yet";
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // escaped, booleans as true/false, numbers in decimal.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,8 @@ namespace ui_script {
 
 std::string quoted(std::string_view utf8);
 std::string formatValue(const rt::Value& value);  // texts arrive in GBK
+
+// The value as `get` prints it, read back for a property of `type`; texts go out in GBK.
+std::optional<rt::Value> parseValue(rt::ValueType type, const std::string& text);
 
 }  // namespace ui_script

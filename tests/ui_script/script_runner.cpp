@@ -281,6 +281,29 @@ void ScriptRunner::executeInProgram(const std::string& command, const std::strin
             return;
         }
         print(name + " " + std::to_string(index) + " = " + formatValue(control->get(index)));
+    } else if (command == "set") {
+        // A write by the program itself, as a handler would make it.
+        std::istringstream words(rest);
+        std::string name;
+        int index = -1;
+        if (!(words >> name >> index)) {
+            error("set wants NAME INDEX VALUE");
+            return;
+        }
+        std::string value;
+        std::getline(words >> std::ws, value);
+        rt::Control* control = inspector.control(name);
+        const auto type = control != nullptr ? rt::propertyType(control->kind(), index) : std::nullopt;
+        if (!type) {
+            error("no property " + std::to_string(index) + " of a control named " + name);
+            return;
+        }
+        const std::optional<rt::Value> parsed = parseValue(*type, value);
+        if (!parsed) {
+            error("not a value of that property: " + value);
+            return;
+        }
+        control->set(index, *parsed);
     } else if (command == "focus") {
         const std::string name = inspector.controlNameOf(QApplication::focusWidget());
         print("focus = " + (name.empty() ? std::string("none") : name));
