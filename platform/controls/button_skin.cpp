@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "image/decode_picture.h"
 #include "controls/nine_slice.h"
+#include "image/decode_picture.h"
 
 namespace controls {
 namespace {

@@ -7,13 +7,13 @@
 namespace controls {
 
 class ButtonSkin {
-public:
+  public:
     enum class Look { Normal, Hover, Pressed, Disabled };
 
     // Paints the look over `target`; when its picture is missing, a plain drawing stands in.
     static void paint(QPainter& painter, const QRect& target, Look look);
 
-private:
+  private:
     static void paintFallback(QPainter& painter, const QRect& target, Look look);
 };
 

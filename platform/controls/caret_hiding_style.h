@@ -9,14 +9,14 @@ namespace controls {
 class CaretHidingStyle : public QProxyStyle {
     Q_OBJECT
 
-public:
+  public:
     // One instance serves every edit box; the application owns it.
     static CaretHidingStyle* shared();
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option = nullptr,
                     const QWidget* widget = nullptr) const override;
 
-private:
+  private:
     CaretHidingStyle() = default;
 };
 

@@ -44,7 +44,9 @@ const QColor kCaretColour(0, 0, 0);
 constexpr int kCaretWidth = 1;
 constexpr double kDisabledOpacity = 0.5;
 
-std::size_t gbkLength(const QString& text) { return gbk::fromUtf8(text.toStdString()).size(); }
+std::size_t gbkLength(const QString& text) {
+    return gbk::fromUtf8(text.toStdString()).size();
+}
 
 bool isPasteKey(const QKeyEvent* event) {
     return event->matches(QKeySequence::Paste) ||
@@ -109,17 +111,25 @@ void EditBox::setTextColor(const QColor& colour) {
     applyPalette();
 }
 
-QColor EditBox::textColor() const { return textColour_; }
+QColor EditBox::textColor() const {
+    return textColour_;
+}
 
-std::string EditBox::contentGbk() const { return gbk::fromUtf8(text().toStdString()); }
+std::string EditBox::contentGbk() const {
+    return gbk::fromUtf8(text().toStdString());
+}
 
 void EditBox::setContentGbk(std::string_view gbkText) {
     setText(QString::fromStdString(gbk::toUtf8(gbkText)));
 }
 
-void EditBox::setMaxLengthBytes(int bytes) { maxLengthBytes_ = std::max(bytes, 0); }
+void EditBox::setMaxLengthBytes(int bytes) {
+    maxLengthBytes_ = std::max(bytes, 0);
+}
 
-int EditBox::maxLengthBytes() const { return maxLengthBytes_; }
+int EditBox::maxLengthBytes() const {
+    return maxLengthBytes_;
+}
 
 std::size_t EditBox::bytesFree() const {
     if (maxLengthBytes_ == 0) {
@@ -188,8 +198,8 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
         deselect();  // the caret stays where it is
     }
     QInputMethodEvent limited(event->preeditString(), event->attributes());
-    limited.setCommitString(QString::fromStdString(gbk::toUtf8(fitting)),
-                            event->replacementStart(), event->replacementLength());
+    limited.setCommitString(QString::fromStdString(gbk::toUtf8(fitting)), event->replacementStart(),
+                            event->replacementLength());
     QLineEdit::inputMethodEvent(&limited);
     event->setAccepted(limited.isAccepted());
 }
@@ -226,9 +236,9 @@ QMenu* EditBox::createEditMenu() {
                    ? QIcon(QPixmap::fromImage(skin_[index]))
                    : QIcon();
     };
-    auto addItem = [&](const QString& text, const char* name, std::size_t glyphIndex,
-                       bool enabled, auto&& action) {
-        QAction* item = menu->addAction(glyph(glyphIndex), text);
+    auto addItem = [&](const QString& label, const char* name, std::size_t glyphIndex, bool enabled,
+                       auto&& action) {
+        QAction* item = menu->addAction(glyph(glyphIndex), label);
         item->setObjectName(QString::fromLatin1(name));
         item->setEnabled(enabled);
         connect(item, &QAction::triggered, this, action);
@@ -363,8 +373,7 @@ void EditBox::focusOutEvent(QFocusEvent* event) {
 
 void EditBox::changeEvent(QEvent* event) {
     QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::FontChange &&
-        !(font().styleStrategy() & QFont::PreferAntialias)) {
+    if (event->type() == QEvent::FontChange && !(font().styleStrategy() & QFont::PreferAntialias)) {
         // The program sets the template's font; it is always drawn anti-aliased.
         QFont smooth = font();
         smooth.setStyleStrategy(QFont::PreferAntialias);

@@ -20,7 +20,7 @@ namespace controls {
 class EditBox : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     explicit EditBox(QWidget* parent = nullptr);
 
     // The box's 20 skin pictures: [0] body, [1] focused body, [2] left cap, [3] right cap,
@@ -41,7 +41,7 @@ public:
     // The right-click menu, whose Paste keeps to the byte limit. The box is its parent.
     QMenu* createEditMenu();
 
-signals:
+  signals:
     // A change of content made by the user: typing, input method, Backspace, Delete, cut,
     // paste, undo or redo.
     void userEdited();
@@ -50,7 +50,7 @@ signals:
     // Every release of the left button on the box.
     void leftReleased(int x, int y);
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -62,7 +62,7 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
 
-private:
+  private:
     // Bytes the user may still add, counting the whole content, a selection included.
     std::size_t bytesFree() const;
     // What the text becomes in the box: characters GBK cannot hold turned into "?".

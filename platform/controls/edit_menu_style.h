@@ -10,14 +10,14 @@ namespace controls {
 class EditMenuStyle : public QProxyStyle {
     Q_OBJECT
 
-public:
+  public:
     // Null pictures leave that part to the ordinary style.
     EditMenuStyle(QImage highlight, QImage separator);
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 
-private:
+  private:
     QImage highlight_;
     QImage separator_;
 };

@@ -37,9 +37,13 @@ void FrameDecoration::raiseTitleButtons() {
     close_->raise();
 }
 
-QAbstractButton* FrameDecoration::closeButton() const { return close_; }
+QAbstractButton* FrameDecoration::closeButton() const {
+    return close_;
+}
 
-QAbstractButton* FrameDecoration::minimiseButton() const { return minimise_; }
+QAbstractButton* FrameDecoration::minimiseButton() const {
+    return minimise_;
+}
 
 bool FrameDecoration::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
@@ -60,8 +64,12 @@ void FrameDecoration::fitToWindow() {
 void FrameDecoration::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!background_.isNull()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawImage(rect(), background_);
+        // Stretched once per size: the controls over it repaint often (the clock every second).
+        if (stretchedBackground_.size() != size()) {
+            stretchedBackground_ =
+                background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+        painter.drawImage(0, 0, stretchedBackground_);
         return;
     }
     // No picture: a light surface under a blue title strip.

@@ -18,7 +18,7 @@ class TitleButton;
 class FrameDecoration : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     // The looks are normal, hover and pressed. Null pictures get a plain drawing instead.
     FrameDecoration(SkinnedWindow* window, QImage background, std::array<QImage, 3> minimiseLooks,
                     std::array<QImage, 3> closeLooks);
@@ -31,14 +31,15 @@ public:
 
     static constexpr int kTitleStripHeight = 30;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     void fitToWindow();
 
     QImage background_;
+    QImage stretchedBackground_;  // the background at the window's size, made once per size
     TitleButton* minimise_;
     TitleButton* close_;
 };

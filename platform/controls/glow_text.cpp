@@ -22,7 +22,9 @@ void boxBlur(QImage& layer, bool alongRows) {
     const int window = 2 * kGlowRadius + 1;
     std::vector<QRgb> line(static_cast<std::size_t>(length));
     for (int l = 0; l < lines; ++l) {
-        auto at = [&](int i) -> QRgb& { return alongRows ? pixelAt(layer, i, l) : pixelAt(layer, l, i); };
+        auto at = [&](int i) -> QRgb& {
+            return alongRows ? pixelAt(layer, i, l) : pixelAt(layer, l, i);
+        };
         for (int i = 0; i < length; ++i) {
             line[static_cast<std::size_t>(i)] = at(i);
         }

@@ -7,15 +7,15 @@ namespace controls {
 
 void drawNineSlice(QPainter& painter, const QRect& target, const QImage& picture,
                    const QMargins& margins, const QRect& source) {
-    const QRect from = source.isNull() ? picture.rect() : source.intersected(picture.rect());
-    if (picture.isNull() || from.isEmpty() || target.isEmpty()) {
+    const QRect sourceArea = source.isNull() ? picture.rect() : source.intersected(picture.rect());
+    if (picture.isNull() || sourceArea.isEmpty() || target.isEmpty()) {
         return;
     }
     // Margins larger than the picture itself would cross over; keep each pair inside it.
-    const int left = std::min(margins.left(), from.width() / 2);
-    const int right = std::min(margins.right(), from.width() - left);
-    const int top = std::min(margins.top(), from.height() / 2);
-    const int bottom = std::min(margins.bottom(), from.height() - top);
+    const int left = std::min(margins.left(), sourceArea.width() / 2);
+    const int right = std::min(margins.right(), sourceArea.width() - left);
+    const int top = std::min(margins.top(), sourceArea.height() / 2);
+    const int bottom = std::min(margins.bottom(), sourceArea.height() - top);
 
     double scale = 1.0;
     if (left + right > target.width()) {
@@ -25,13 +25,12 @@ void drawNineSlice(QPainter& painter, const QRect& target, const QImage& picture
         scale = std::min(scale, static_cast<double>(target.height()) / (top + bottom));
     }
 
+    const QRectF from(sourceArea);
     const QRectF to(target);
-    const std::array<double, 4> fromX = {double(from.left()), double(from.left() + left),
-                                         double(from.left() + from.width() - right),
-                                         double(from.left() + from.width())};
-    const std::array<double, 4> fromY = {double(from.top()), double(from.top() + top),
-                                         double(from.top() + from.height() - bottom),
-                                         double(from.top() + from.height())};
+    const std::array<double, 4> fromX = {from.left(), from.left() + left, from.right() - right,
+                                         from.right()};
+    const std::array<double, 4> fromY = {from.top(), from.top() + top, from.bottom() - bottom,
+                                         from.bottom()};
     const std::array<double, 4> toX = {to.left(), to.left() + left * scale,
                                        to.right() - right * scale, to.right()};
     const std::array<double, 4> toY = {to.top(), to.top() + top * scale,
@@ -41,7 +40,8 @@ void drawNineSlice(QPainter& painter, const QRect& target, const QImage& picture
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
-            const QRectF part(QPointF(toX[column], toY[row]), QPointF(toX[column + 1], toY[row + 1]));
+            const QRectF part(QPointF(toX[column], toY[row]),
+                              QPointF(toX[column + 1], toY[row + 1]));
             const QRectF partSource(QPointF(fromX[column], fromY[row]),
                                     QPointF(fromX[column + 1], fromY[row + 1]));
             if (part.width() > 0 && part.height() > 0 && partSource.width() > 0 &&

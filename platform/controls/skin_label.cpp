@@ -4,6 +4,11 @@
 #include <QPainter>
 
 namespace controls {
+namespace {
+
+constexpr double kDisabledOpacity = 0.5;
+
+}  // namespace
 
 SkinLabel::SkinLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
@@ -17,27 +22,36 @@ void SkinLabel::setCaption(const QString& caption) {
     }
 }
 
-QString SkinLabel::caption() const { return caption_; }
+QString SkinLabel::caption() const {
+    return caption_;
+}
 
 void SkinLabel::setCaptionColor(const QColor& colour) {
     captionColour_ = colour;
     update();
 }
 
-QColor SkinLabel::captionColor() const { return captionColour_; }
+QColor SkinLabel::captionColor() const {
+    return captionColour_;
+}
 
 void SkinLabel::setCaptionAlignment(Qt::Alignment alignment) {
     alignment_ = alignment;
     update();
 }
 
-Qt::Alignment SkinLabel::captionAlignment() const { return alignment_; }
+Qt::Alignment SkinLabel::captionAlignment() const {
+    return alignment_;
+}
 
 void SkinLabel::paintEvent(QPaintEvent* /*event*/) {
     if (caption_.isEmpty()) {
         return;
     }
     QPainter painter(this);
+    if (!isEnabled()) {
+        painter.setOpacity(kDisabledOpacity);
+    }
     QFont smooth = font();
     smooth.setStyleStrategy(QFont::PreferAntialias);
     painter.setFont(smooth);
@@ -46,6 +60,8 @@ void SkinLabel::paintEvent(QPaintEvent* /*event*/) {
     painter.drawText(rect(), static_cast<int>(alignment_) | Qt::TextWordWrap, caption_);
 }
 
-void SkinLabel::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void SkinLabel::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 }  // namespace controls

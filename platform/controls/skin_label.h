@@ -11,7 +11,7 @@ namespace controls {
 class SkinLabel : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit SkinLabel(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
@@ -21,11 +21,11 @@ public:
     void setCaptionAlignment(Qt::Alignment alignment);
     Qt::Alignment captionAlignment() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QString caption_;
     QColor captionColour_ = Qt::black;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;

@@ -13,6 +13,7 @@ namespace {
 
 // The skin's halves stretch with these margins (the picture is drawn for 500 x 200 per half).
 const QMargins kSkinMargins(40, 60, 40, 60);
+constexpr double kDisabledOpacity = 0.5;
 
 }  // namespace
 
@@ -25,11 +26,17 @@ void SkinProgressBar::setSkin(const QImage& picture) {
     update();
 }
 
-int SkinProgressBar::position() const { return position_; }
+int SkinProgressBar::position() const {
+    return position_;
+}
 
-int SkinProgressBar::minimum() const { return minimum_; }
+int SkinProgressBar::minimum() const {
+    return minimum_;
+}
 
-int SkinProgressBar::maximum() const { return maximum_; }
+int SkinProgressBar::maximum() const {
+    return maximum_;
+}
 
 void SkinProgressBar::setInitialValues(int position, int minimum, int maximum) {
     position_ = position;
@@ -66,6 +73,9 @@ double SkinProgressBar::fillFraction() const {
 
 void SkinProgressBar::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
+    if (!isEnabled()) {
+        painter.setOpacity(kDisabledOpacity);
+    }
     const int fillWidth = static_cast<int>(std::lround(fillFraction() * width()));
     const QRect fillArea(0, 0, fillWidth, height());
 
@@ -89,6 +99,8 @@ void SkinProgressBar::paintEvent(QPaintEvent* /*event*/) {
     }
 }
 
-void SkinProgressBar::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void SkinProgressBar::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+}
 
 }  // namespace controls

@@ -10,7 +10,7 @@ namespace controls {
 class SkinProgressBar : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit SkinProgressBar(QWidget* parent = nullptr);
 
     // A null picture draws a plain track and fill instead.
@@ -31,11 +31,11 @@ public:
     // The filled share of the track, 0 to 1. No fill while the maximum equals the minimum.
     double fillFraction() const;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage skin_;
     int position_ = 0;
     int minimum_ = 0;

@@ -22,23 +22,31 @@ SkinRadioButton::SkinRadioButton(QWidget* parent) : QAbstractButton(parent) {
     setFont(kitFont());
 }
 
-void SkinRadioButton::setCaption(const QString& caption) { setText(caption); }
+void SkinRadioButton::setCaption(const QString& caption) {
+    setText(caption);
+}
 
-QString SkinRadioButton::caption() const { return text(); }
+QString SkinRadioButton::caption() const {
+    return text();
+}
 
 void SkinRadioButton::setCaptionColor(const QColor& colour) {
     captionColour_ = colour;
     update();
 }
 
-QColor SkinRadioButton::captionColor() const { return captionColour_; }
+QColor SkinRadioButton::captionColor() const {
+    return captionColour_;
+}
 
 void SkinRadioButton::setSkin(std::array<QImage, 6> looks) {
     looks_ = std::move(looks);
     update();
 }
 
-bool SkinRadioButton::isCheckedState() const { return checked_; }
+bool SkinRadioButton::isCheckedState() const {
+    return checked_;
+}
 
 void SkinRadioButton::setCheckedByProgram(bool checked) {
     if (checked_ != checked) {
@@ -49,8 +57,7 @@ void SkinRadioButton::setCheckedByProgram(bool checked) {
 
 void SkinRadioButton::nextCheckState() {
     if (QWidget* group = parentWidget()) {
-        const auto siblings =
-            group->findChildren<SkinRadioButton*>(Qt::FindDirectChildrenOnly);
+        const auto siblings = group->findChildren<SkinRadioButton*>(Qt::FindDirectChildrenOnly);
         for (SkinRadioButton* sibling : siblings) {
             if (sibling != this) {
                 sibling->setCheckedByProgram(false);
@@ -95,8 +102,8 @@ void SkinRadioButton::paintEvent(QPaintEvent* /*event*/) {
         painter.drawImage(box, look);
     }
 
-    const QRect captionBox(box.right() + 1 + kBoxCaptionGap, 0,
-                           width() - kBoxSize - kBoxCaptionGap, height());
+    const QRect captionBox(box.right() + 1 + kBoxCaptionGap, 0, width() - kBoxSize - kBoxCaptionGap,
+                           height());
     drawGlowingText(painter, captionBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                     text(), captionColour_);
 }

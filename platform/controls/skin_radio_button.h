@@ -15,7 +15,7 @@ namespace controls {
 class SkinRadioButton : public QAbstractButton {
     Q_OBJECT
 
-public:
+  public:
     explicit SkinRadioButton(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
@@ -29,7 +29,7 @@ public:
     bool isCheckedState() const;
     void setCheckedByProgram(bool checked);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     // A user click, before clicked() is raised (QAbstractButton calls it for every click).
     void nextCheckState() override;
@@ -37,7 +37,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     void paintFallbackBox(QPainter& painter, const QRect& box) const;
 
     std::array<QImage, 6> looks_;

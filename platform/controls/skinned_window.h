@@ -10,17 +10,17 @@ namespace controls {
 class SkinnedWindow : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit SkinnedWindow(QWidget* parent = nullptr);
 
     // Moves the window to the middle of its screen, in whole pixels.
     void centreOnScreen();
 
-signals:
+  signals:
     // The window has accepted a close request (a close is never refused).
     void closed();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void childEvent(QChildEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -28,7 +28,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void watchForEscape(QWidget* widget);
 
     bool dragging_ = false;

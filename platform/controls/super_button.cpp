@@ -20,16 +20,22 @@ SuperButton::SuperButton(QWidget* parent) : QAbstractButton(parent) {
     setFont(kitFont());
 }
 
-void SuperButton::setCaption(const QString& caption) { setText(caption); }
+void SuperButton::setCaption(const QString& caption) {
+    setText(caption);
+}
 
-QString SuperButton::caption() const { return text(); }
+QString SuperButton::caption() const {
+    return text();
+}
 
 void SuperButton::setCaptionColor(const QColor& colour) {
     captionColour_ = colour;
     update();
 }
 
-QColor SuperButton::captionColor() const { return captionColour_; }
+QColor SuperButton::captionColor() const {
+    return captionColour_;
+}
 
 void SuperButton::setIconPicture(const QImage& picture, const QSize& drawSize) {
     icon_ = picture.isNull() || drawSize.isEmpty()

@@ -11,7 +11,7 @@ namespace controls {
 class SuperButton : public QAbstractButton {
     Q_OBJECT
 
-public:
+  public:
     explicit SuperButton(QWidget* parent = nullptr);
 
     void setCaption(const QString& caption);
@@ -21,13 +21,13 @@ public:
     // The icon is drawn at `drawSize`, scaled smoothly; a null picture removes it.
     void setIconPicture(const QImage& picture, const QSize& drawSize);
 
-protected:
+  protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     QColor captionColour_ = Qt::black;
     QImage icon_;  // already at its drawing size
 };

@@ -15,7 +15,6 @@ TitleButton::TitleButton(Symbol symbol, std::array<QImage, 3> looks, QWidget* pa
     : QAbstractButton(parent), symbol_(symbol), looks_(std::move(looks)) {
     setFixedSize(kSize);
     setFocusPolicy(Qt::NoFocus);
-    setToolTip(symbol == Symbol::Close ? tr("Close") : tr("Minimise"));
 }
 
 void TitleButton::enterEvent(QEnterEvent* event) {
@@ -43,8 +42,8 @@ void TitleButton::paintFallback(QPainter& painter, std::size_t look) const {
     painter.setRenderHint(QPainter::Antialiasing);
     if (look != kNormal) {
         const QColor hot = symbol_ == Symbol::Close ? QColor(0xE8, 0x11, 0x23) : QColor(0, 0, 0);
-        painter.fillRect(rect(), QColor(hot.red(), hot.green(), hot.blue(),
-                                        look == kPressed ? 0xB0 : 0x70));
+        painter.fillRect(
+            rect(), QColor(hot.red(), hot.green(), hot.blue(), look == kPressed ? 0xB0 : 0x70));
     }
     painter.setPen(QPen(Qt::white, 1.5));
     const QPointF centre = QRectF(rect()).center();

@@ -12,19 +12,19 @@ namespace controls {
 class TitleButton : public QAbstractButton {
     Q_OBJECT
 
-public:
+  public:
     enum class Symbol { Minimise, Close };
 
     TitleButton(Symbol symbol, std::array<QImage, 3> looks, QWidget* parent);
 
     static constexpr QSize kSize{29, 24};
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
-private:
+  private:
     void paintFallback(QPainter& painter, std::size_t look) const;
 
     Symbol symbol_;

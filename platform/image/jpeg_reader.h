@@ -15,7 +15,7 @@ namespace image {
 // in those frames. Warnings (corrupt or truncated data that libjpeg would patch over) count as
 // failure too: a damaged picture gives a null image rather than a half-grey one.
 class JpegReader {
-public:
+  public:
     explicit JpegReader(const QByteArray& bytes);
     ~JpegReader();
     JpegReader(const JpegReader&) = delete;
@@ -24,7 +24,7 @@ public:
     // The picture as 24-bit RGB; a null image when it cannot be read.
     QImage read();
 
-private:
+  private:
     struct ErrorManager {
         jpeg_error_mgr base;  // first member: libjpeg hands back a pointer to it
         std::jmp_buf jump;

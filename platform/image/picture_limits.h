@@ -6,7 +6,7 @@
 
 namespace image {
 
-inline constexpr std::uint64_t kMaxPicturePixels = 64ULL * 1024 * 1024;
+inline constexpr std::uint64_t kMaxPicturePixels = 16ULL * 1024 * 1024;  // 4096 x 4096
 
 inline bool fitsPixelBudget(std::uint64_t width, std::uint64_t height) {
     return width > 0 && height > 0 && width <= kMaxPicturePixels / height;

@@ -19,13 +19,13 @@ constexpr png_uint_32 kArgb32Layout = PNG_FORMAT_ARGB;
 
 // Releases what libpng holds for the picture on every way out; freeing twice is harmless.
 class PngImageRelease {
-public:
+  public:
     explicit PngImageRelease(png_image& png) : png_(png) {}
     ~PngImageRelease() { png_image_free(&png_); }
     PngImageRelease(const PngImageRelease&) = delete;
     PngImageRelease& operator=(const PngImageRelease&) = delete;
 
-private:
+  private:
     png_image& png_;
 };
 

@@ -21,10 +21,12 @@ LogindBus::LogindBus(std::chrono::milliseconds budget)
       connectionName_(uniqueConnectionName()),
       connection_(QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName_)) {}
 
-LogindBus::~LogindBus() { QDBusConnection::disconnectFromBus(connectionName_); }
+LogindBus::~LogindBus() {
+    QDBusConnection::disconnectFromBus(connectionName_);
+}
 
-QDBusMessage LogindBus::call(const QString& path, const QString& interface,
-                             const QString& method, const QVariantList& arguments) {
+QDBusMessage LogindBus::call(const QString& path, const QString& interface, const QString& method,
+                             const QVariantList& arguments) {
     if (!connection_.isConnected()) {
         return QDBusMessage::createError(connection_.lastError());
     }
@@ -33,9 +35,8 @@ QDBusMessage LogindBus::call(const QString& path, const QString& interface,
         return QDBusMessage::createError(QDBusError::Timeout,
                                          QStringLiteral("no time left to ask the login manager"));
     }
-    QDBusMessage message =
-        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), path, interface,
-                                       method);
+    QDBusMessage message = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"),
+                                                          path, interface, method);
     message.setArguments(arguments);
     return connection_.call(message, QDBus::Block,
                             static_cast<int>(std::min<qint64>(remaining, INT_MAX)));

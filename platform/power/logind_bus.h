@@ -14,7 +14,7 @@
 namespace power {
 
 class LogindBus {
-public:
+  public:
     explicit LogindBus(std::chrono::milliseconds budget);
     ~LogindBus();
     LogindBus(const LogindBus&) = delete;
@@ -26,7 +26,7 @@ public:
     QDBusMessage call(const QString& path, const QString& interface, const QString& method,
                       const QVariantList& arguments);
 
-private:
+  private:
     QDeadlineTimer deadline_;
     QString connectionName_;
     QDBusConnection connection_;

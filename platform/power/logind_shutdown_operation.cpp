@@ -40,7 +40,9 @@ std::optional<PowerMethods> powerMethodsFor(std::int32_t mode) {
     return std::nullopt;
 }
 
-bool succeeded(const QDBusMessage& reply) { return reply.type() == QDBusMessage::ReplyMessage; }
+bool succeeded(const QDBusMessage& reply) {
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
 
 // Errors after which the plain method is still worth a try: the variant is unknown (systemd
 // before 248), its flag is unknown (before the skip flag existed), or the bus policy of an
@@ -67,10 +69,11 @@ bool requestPowerAction(LogindBus& bus, const PowerMethods& methods, bool force)
 }
 
 std::optional<QString> objectPathIn(const QDBusMessage& reply) {
-    if (!succeeded(reply) || reply.arguments().size() != 1) {
+    const QVariantList arguments = reply.arguments();
+    if (!succeeded(reply) || arguments.size() != 1) {
         return std::nullopt;
     }
-    const QVariant& answer = reply.arguments().front();
+    const QVariant& answer = arguments.front();
     if (answer.metaType() != QMetaType::fromType<QDBusObjectPath>()) {
         return std::nullopt;
     }
@@ -83,9 +86,9 @@ std::optional<QString> objectPathIn(const QDBusMessage& reply) {
 
 std::optional<QString> ownSessionPath(LogindBus& bus) {
     const auto ownPid = static_cast<quint32>(QCoreApplication::applicationPid());
-    if (auto path = objectPathIn(
-            bus.call(kManagerPath, kManagerInterface, QStringLiteral("GetSessionByPID"),
-                     {QVariant::fromValue(ownPid)}))) {
+    if (auto path = objectPathIn(bus.call(kManagerPath, kManagerInterface,
+                                          QStringLiteral("GetSessionByPID"),
+                                          {QVariant::fromValue(ownPid)}))) {
         return path;
     }
     // Outside input: it goes to the login manager only as an argument, which the login manager

@@ -23,7 +23,7 @@
 namespace power {
 
 class LogindShutdownOperation final : public ShutdownOperation {
-public:
+  public:
     static constexpr std::chrono::milliseconds kDefaultReplyBudget{5000};
 
     explicit LogindShutdownOperation(std::chrono::milliseconds replyBudget = kDefaultReplyBudget)
@@ -32,7 +32,7 @@ public:
     // True only when the login manager answered the request without an error.
     bool shutDown(std::int32_t mode, bool force) override;
 
-private:
+  private:
     std::chrono::milliseconds replyBudget_;
 };
 

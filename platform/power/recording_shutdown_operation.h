@@ -10,7 +10,7 @@
 namespace power {
 
 class RecordingShutdownOperation final : public ShutdownOperation {
-public:
+  public:
     struct Call {
         std::int32_t mode;
         bool force;
@@ -29,7 +29,7 @@ public:
     void setResult(bool result) { result_ = result; }
     void setObserver(Observer observer) { observer_ = std::move(observer); }
 
-private:
+  private:
     bool result_;
     Observer observer_;
     std::vector<Call> calls_;

@@ -11,7 +11,7 @@
 namespace power {
 
 class ReportingShutdownOperation final : public ShutdownOperation {
-public:
+  public:
     using Reporter = std::function<void(std::int32_t mode, bool force, bool result)>;
 
     ReportingShutdownOperation(std::unique_ptr<ShutdownOperation> inner, Reporter reporter)
@@ -23,7 +23,7 @@ public:
     void replaceInner(std::unique_ptr<ShutdownOperation> inner) { inner_ = std::move(inner); }
     ShutdownOperation* inner() const { return inner_.get(); }
 
-private:
+  private:
     std::unique_ptr<ShutdownOperation> inner_;
     Reporter reporter_;
 };

@@ -22,7 +22,7 @@ constexpr bool isActionMode(std::int32_t mode) {
 }
 
 class ShutdownOperation {
-public:
+  public:
     virtual ~ShutdownOperation() = default;
     // Asks the system for the action of `mode` (1 to 5); `force` skips whatever would delay or
     // veto it. Returns whether the system took the request. A mode outside 1..5 gives false at

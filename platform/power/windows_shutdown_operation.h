@@ -10,7 +10,7 @@
 namespace power {
 
 class WindowsShutdownOperation final : public ShutdownOperation {
-public:
+  public:
     bool shutDown(std::int32_t mode, bool force) override;
 };
 

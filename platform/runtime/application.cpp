@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -49,6 +50,11 @@ int runApplication(int argc, char** argv, const Program& program) {
     // The runtime decides when the program ends: when no loaded window is left.
     QApplication::setQuitOnLastWindowClosed(false);
     controls::installFontSubstitutes();
+    // The window has no icon of its own: the program's icon stands for it in the taskbar.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/shutdown-timer-48.png"));
+    icon.addFile(QStringLiteral(":/icons/shutdown-timer.png"));
+    QApplication::setWindowIcon(icon);
 
     timing::SystemTimeSource time;
     const std::unique_ptr<power::ShutdownOperation> shutdown = power::makeSystemShutdownOperation();

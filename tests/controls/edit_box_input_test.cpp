@@ -67,7 +67,9 @@ struct InputCase {
     int expectedEdits;
 };
 
-void PrintTo(const InputCase& inputCase, std::ostream* out) { *out << inputCase.name; }
+void PrintTo(const InputCase& inputCase, std::ostream* out) {
+    *out << inputCase.name;
+}
 
 class EditBoxInput : public testing::TestWithParam<InputCase> {};
 
@@ -96,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, EditBoxInput,
     testing::Values(
         // A full box takes no typing at all.
-        InputCase{"TypingIntoFullBoxIsRefused", "00", false, 2,
-                  [](EditBox& b) { type(b, {"1"}); }, "00", 0},
+        InputCase{"TypingIntoFullBoxIsRefused", "00", false, 2, [](EditBox& b) { type(b, {"1"}); },
+                  "00", 0},
         InputCase{"SelectionDoesNotFreeSpaceForTyping", "00", true, 2,
                   [](EditBox& b) { type(b, {"1"}); }, "00", 0},
         InputCase{"SelectionDoesNotFreeSpaceForPaste", "00", true, 2,
@@ -105,7 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
         InputCase{"CompositionOverSelectionInFullBoxChangesNothing", "00", true, 2,
                   [](EditBox& b) { commitFromInputMethod(b, "中"); }, "00", 0},
         InputCase{"TypingStopsAtTwoBytes", "", false, 2,
-                  [](EditBox& b) { type(b, {"1", "2", "3"}); }, "12", 2},
+                  [](EditBox& b) {
+                      type(b, {"1", "2", "3"});
+                  },
+                  "12", 2},
         InputCase{"TypedDoubleByteCharacterIntoOneFreeByteIsRefused", "1", false, 2,
                   [](EditBox& b) { type(b, {"中"}); }, "1", 0},
         // An input method's result is cut, never in the middle of a character.
@@ -122,8 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
                   [](EditBox& b) { pasteWithCtrlV(b, "中a"); }, "1", 0},
         InputCase{"ShiftInsertPasteIsCutToo", "", false, 2,
                   [](EditBox& b) { pasteWithShiftInsert(b, "12345"); }, "12", 1},
-        InputCase{"MenuPasteIsCutToo", "", false, 2,
-                  [](EditBox& b) { pasteFromMenu(b, "12345"); }, "12", 1},
+        InputCase{"MenuPasteIsCutToo", "", false, 2, [](EditBox& b) { pasteFromMenu(b, "12345"); },
+                  "12", 1},
         InputCase{"PasteTakesTheFirstLineOnly", "", false, 0,
                   [](EditBox& b) { pasteWithCtrlV(b, "12\n34"); }, "12", 1},
         // Limit 0: no limit.

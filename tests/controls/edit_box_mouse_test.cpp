@@ -17,26 +17,26 @@ using controls::EditBox;
 
 // Records the mouse events that reach the box, to tell what Qt made of a double-click.
 class MouseEventLog : public QObject {
-public:
+  public:
     std::vector<QEvent::Type> types;
 
-protected:
+  protected:
     bool eventFilter(QObject* /*watched*/, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-            types.push_back(event->type());
-            break;
-        default:
-            break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+                types.push_back(event->type());
+                break;
+            default:
+                break;
         }
         return false;
     }
 };
 
 class EditBoxMouse : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host_.resize(200, 80);
         box_ = new EditBox(&host_);
@@ -79,9 +79,9 @@ TEST_F(EditBoxMouse, DoubleClickGivesOnePressAndTwoReleases) {
     EXPECT_EQ(presses.count(), 1);
     EXPECT_EQ(releases.count(), 2);
     // The second press reaches the box as a double-click event only.
-    EXPECT_EQ(log_.types, (std::vector<QEvent::Type>{
-                              QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                              QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}));
+    EXPECT_EQ(log_.types,
+              (std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                         QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}));
 }
 
 TEST_F(EditBoxMouse, OtherButtonsRaiseNothing) {

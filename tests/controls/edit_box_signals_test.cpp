@@ -35,7 +35,9 @@ struct EditCase {
     QString expected;
 };
 
-void PrintTo(const EditCase& editCase, std::ostream* out) { *out << editCase.name; }
+void PrintTo(const EditCase& editCase, std::ostream* out) {
+    *out << editCase.name;
+}
 
 class UserEdits : public testing::TestWithParam<EditCase> {};
 
@@ -58,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     Edits, UserEdits,
     testing::Values(
         EditCase{"Typing", nothing, [](EditBox& b) { QTest::keyClick(&b, Qt::Key_D); }, "abcd"},
-        EditCase{"Backspace", nothing,
-                 [](EditBox& b) { QTest::keyClick(&b, Qt::Key_Backspace); }, "ab"},
+        EditCase{"Backspace", nothing, [](EditBox& b) { QTest::keyClick(&b, Qt::Key_Backspace); },
+                 "ab"},
         EditCase{"Delete", [](EditBox& b) { b.setCursorPosition(0); },
                  [](EditBox& b) { QTest::keyClick(&b, Qt::Key_Delete); }, "bc"},
         EditCase{"Cut", [](EditBox& b) { b.setSelection(0, 2); },

@@ -21,7 +21,9 @@ struct ClampCase {
     int expectedMaximum;
 };
 
-void PrintTo(const ClampCase& clampCase, std::ostream* out) { *out << clampCase.name; }
+void PrintTo(const ClampCase& clampCase, std::ostream* out) {
+    *out << clampCase.name;
+}
 
 class ProgressWrites : public testing::TestWithParam<ClampCase> {};
 
@@ -92,7 +94,9 @@ struct FillCase {
     int minColumns, maxColumns;  // of 251
 };
 
-void PrintTo(const FillCase& fillCase, std::ostream* out) { *out << fillCase.name; }
+void PrintTo(const FillCase& fillCase, std::ostream* out) {
+    *out << fillCase.name;
+}
 
 class ProgressFill : public testing::TestWithParam<FillCase> {};
 
@@ -115,8 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
         // While the maximum equals the minimum nothing is filled, whatever the position.
         FillCase{"NoFillAtStartWithPosition35", 35, 0, 0, 0, 0},
         FillCase{"NoFillWhenMaximumEqualsMinimumElsewhere", -7, 12, 12, 0, 0},
-        FillCase{"Empty", 0, 0, 300, 0, 0},
-        FillCase{"Half", 150, 0, 300, 118, 126},
+        FillCase{"Empty", 0, 0, 300, 0, 0}, FillCase{"Half", 150, 0, 300, 118, 126},
         FillCase{"Full", 300, 0, 300, 245, 251},
         FillCase{"AboveMaximumIsFull", 500, 0, 300, 245, 251},
         FillCase{"WholeIntRangeWithoutOverflow", 0, INT_MIN, INT_MAX, 118, 126}),

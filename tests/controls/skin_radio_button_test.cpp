@@ -15,7 +15,7 @@ using controls::SkinRadioButton;
 
 // The four action boxes under one window, and one box under another parent.
 class RadioGroup : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         for (std::size_t i = 0; i < boxes_.size(); ++i) {
             boxes_[i] = new SkinRadioButton(&window_);

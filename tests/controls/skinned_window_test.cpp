@@ -27,7 +27,7 @@ using controls::SuperButton;
 
 // The main window in small: frame control first, then a few controls, as the runtime builds it.
 class MainWindowFixture : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         window_.setFixedSize(265, 496);
         frame_ = new FrameDecoration(&window_, QImage(), {}, {});
@@ -120,7 +120,9 @@ struct DragCase {
     bool moves;
 };
 
-void PrintTo(const DragCase& dragCase, std::ostream* out) { *out << dragCase.name; }
+void PrintTo(const DragCase& dragCase, std::ostream* out) {
+    *out << dragCase.name;
+}
 
 class WindowDrag : public MainWindowFixture, public testing::WithParamInterface<DragCase> {};
 
@@ -137,20 +139,19 @@ TEST_P(WindowDrag, MovesOnlyFromPressesNoControlTakes) {
     EXPECT_EQ(window_.pos(), GetParam().moves ? start + QPoint(30, 20) : start);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Presses, WindowDrag,
-    testing::Values(DragCase{"OnTheTitleStrip", QPoint(100, 15), true},
-                    DragCase{"OnTheBackground", QPoint(130, 150), true},
-                    DragCase{"OnADisabledButton", QPoint(60, 420), true},
-                    DragCase{"OnALabel", QPoint(200, 350), false},
-                    DragCase{"OnAnEditBox", QPoint(60, 350), false}),
-    [](const testing::TestParamInfo<DragCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Presses, WindowDrag,
+                         testing::Values(DragCase{"OnTheTitleStrip", QPoint(100, 15), true},
+                                         DragCase{"OnTheBackground", QPoint(130, 150), true},
+                                         DragCase{"OnADisabledButton", QPoint(60, 420), true},
+                                         DragCase{"OnALabel", QPoint(200, 350), false},
+                                         DragCase{"OnAnEditBox", QPoint(60, 350), false}),
+                         [](const testing::TestParamInfo<DragCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(WindowPlacement, CentresWithIntegerDivision) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const struct {
-        QSize size;
-    } cases[] = {{QSize(265, 496)}, {screen.size() + QSize(1, 3)}};
+    const struct { QSize size; } cases[] = {{QSize(265, 496)}, {screen.size() + QSize(1, 3)}};
     for (const auto& c : cases) {
         SkinnedWindow window;
         window.setFixedSize(c.size);

@@ -12,7 +12,7 @@ namespace {
 using controls::SuperButton;
 
 class SuperButtonClicks : public testing::Test {
-protected:
+  protected:
     void SetUp() override { button_.resize(127, 39); }
 
     SuperButton button_;
@@ -47,8 +47,8 @@ TEST_F(SuperButtonClicks, DisabledButtonDoesNotClick) {
 
 TEST(BuiltInButtonSkin, EveryDrawnPictureIsEmbeddedAndDecodes) {
     int drawn = 0;
-    for (const char* name : {"button_normal.png", "button_hover.png", "button_pressed.png",
-                             "button_disabled.png"}) {
+    for (const char* name :
+         {"button_normal.png", "button_hover.png", "button_pressed.png", "button_disabled.png"}) {
         if (!QFile::exists(QStringLiteral(BUILTIN_SKIN_SOURCE_DIR "/") + name)) {
             continue;  // not drawn yet: the buttons use their plain drawing
         }

@@ -40,7 +40,9 @@ struct PngCase {
     QImage::Format format;
 };
 
-void PrintTo(const PngCase& pngCase, std::ostream* out) { *out << pngCase.name; }
+void PrintTo(const PngCase& pngCase, std::ostream* out) {
+    *out << pngCase.name;
+}
 
 class PngDecoding : public testing::TestWithParam<PngCase> {};
 
@@ -58,13 +60,14 @@ TEST_P(PngDecoding, GivesTheSavedPixelsAsArgb32) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    SourceFormats, PngDecoding,
-    testing::Values(PngCase{"TranslucentArgb", QImage::Format_ARGB32},
-                    PngCase{"OpaqueRgb", QImage::Format_RGB32},
-                    PngCase{"Grey", QImage::Format_Grayscale8},
-                    PngCase{"Palette", QImage::Format_Indexed8}),
-    [](const testing::TestParamInfo<PngCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(SourceFormats, PngDecoding,
+                         testing::Values(PngCase{"TranslucentArgb", QImage::Format_ARGB32},
+                                         PngCase{"OpaqueRgb", QImage::Format_RGB32},
+                                         PngCase{"Grey", QImage::Format_Grayscale8},
+                                         PngCase{"Palette", QImage::Format_Indexed8}),
+                         [](const testing::TestParamInfo<PngCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 // Flat 16 x 16 blocks survive JPEG compression almost exactly; the odd overall width pads the
 // 24-bit rows.
@@ -142,7 +145,8 @@ QByteArray bigEndian(std::uint32_t value) {
 
 // A well-formed PNG header announcing a 20000 x 20000 picture, with no picture data after it.
 QByteArray hugePngHeader() {
-    const QByteArray chunk = "IHDR" + bigEndian(20000) + bigEndian(20000) + QByteArray("\x08\x06\0\0\0", 5);
+    const QByteArray chunk =
+        "IHDR" + bigEndian(20000) + bigEndian(20000) + QByteArray("\x08\x06\0\0\0", 5);
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + bigEndian(13) + chunk + bigEndian(crc32(chunk));
 }
 

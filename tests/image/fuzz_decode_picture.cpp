@@ -7,8 +7,8 @@
 #include "image/decode_picture.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data),
-                                                     static_cast<qsizetype>(size));
+    const QByteArray bytes =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     const QImage picture = image::decodePicture(bytes);
     if (!picture.isNull()) {
         // Touch the last pixel byte of every row so a wrong size or stride shows up under the

@@ -10,5 +10,8 @@ echo "== no system bus (socket missing)"
 echo "== login manager never answers: power off, then log off (several calls, one budget)"
 /usr/bin/python3 "$harness" run --stall @all -- "$bench" 1 3
 /usr/bin/python3 "$harness" run --stall @all -- "$bench" 3 2
-echo "== bus daemon frozen (SIGSTOP)"
-/usr/bin/python3 "$harness" run --freeze-bus -- "$bench" 1 1
+echo "== bus daemon frozen (SIGSTOP): connecting does not time out, so stop after ${FROZEN_LIMIT:=30} s"
+SECONDS=0
+status=0
+timeout "$FROZEN_LIMIT" /usr/bin/python3 "$harness" run --freeze-bus -- "$bench" 1 1 || status=$?
+echo "frozen bus: exit status $status after ${SECONDS} s (124: still waiting when stopped)"

@@ -46,14 +46,17 @@ MockCall getSessionByOwnPid() {
     return {QStringLiteral("GetSessionByPID"),
             {QVariant::fromValue(static_cast<uint>(QCoreApplication::applicationPid()))}};
 }
-MockCall getSession(const QString& id) { return {QStringLiteral("GetSession"), {id}}; }
+MockCall getSession(const QString& id) {
+    return {QStringLiteral("GetSession"), {id}};
+}
 const MockCall kTerminate{QStringLiteral("Terminate"), {}};
 
 // Sets or unsets an environment variable for one scope.
 class ScopedEnvironment {
-public:
+  public:
     ScopedEnvironment(const char* name, std::optional<QString> value)
-        : name_(name), saved_(qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()),
+        : name_(name),
+          saved_(qEnvironmentVariableIsSet(name) ? qgetenv(name) : QByteArray()),
           wasSet_(qEnvironmentVariableIsSet(name)) {
         value ? qputenv(name, value->toUtf8()) : qunsetenv(name);
     }
@@ -61,14 +64,14 @@ public:
     ScopedEnvironment(const ScopedEnvironment&) = delete;
     ScopedEnvironment& operator=(const ScopedEnvironment&) = delete;
 
-private:
+  private:
     const char* name_;
     QByteArray saved_;
     bool wasSet_;
 };
 
 class LogindTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { mock_.clearCalls(); }
 
     MockLogind mock_;
@@ -205,9 +208,9 @@ TEST_F(LogindWithoutSessionForPid, LogOffWithoutAnySessionAnswersFalse) {
 
 TEST_F(LogindWithoutSessionForPid, XdgSessionIdGoesToTheLoginManagerVerbatim) {
     // Ids that would reach other objects, or none, if they were spliced into a path.
-    for (const QString& hostile : {mock_.sessionId() + QStringLiteral("/../") + mock_.sessionId(),
-                                   QStringLiteral("../seat/seat0"), mock_.sessionId() + " ",
-                                   QStringLiteral("c1;reboot")}) {
+    for (const QString& hostile :
+         {mock_.sessionId() + QStringLiteral("/../") + mock_.sessionId(),
+          QStringLiteral("../seat/seat0"), mock_.sessionId() + " ", QStringLiteral("c1;reboot")}) {
         SCOPED_TRACE(hostile.toStdString());
         mock_.clearCalls();
         const ScopedEnvironment sessionId("XDG_SESSION_ID", hostile);
@@ -220,7 +223,7 @@ TEST_F(LogindWithoutSessionForPid, XdgSessionIdGoesToTheLoginManagerVerbatim) {
 // private_logind.py run --stall @all (the login manager never answers); no call log here, as
 // the stalled mock cannot answer for it either.
 class SilentLogind : public ::testing::Test {
-protected:
+  protected:
     LogindShutdownOperation operation_{std::chrono::milliseconds{300}};
 };
 

@@ -38,7 +38,9 @@ MockLogind::MockLogind()
     }
 }
 
-MockLogind::~MockLogind() { QDBusConnection::disconnectFromBus(kConnectionName); }
+MockLogind::~MockLogind() {
+    QDBusConnection::disconnectFromBus(kConnectionName);
+}
 
 void MockLogind::clearCalls() {
     for (const QString& path : {kManagerPath, sessionPath_}) {

@@ -19,7 +19,7 @@ struct MockCall {
 void PrintTo(const MockCall& call, std::ostream* out);
 
 class MockLogind {
-public:
+  public:
     static inline const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 
     // Throws std::runtime_error when the private bus or the mock cannot be reached, so that a
@@ -37,7 +37,7 @@ public:
     std::vector<MockCall> sessionCalls() const { return callsOn(sessionPath_); }
     void clearCalls();
 
-private:
+  private:
     std::vector<MockCall> callsOn(const QString& path) const;
 
     QString sessionPath_;

@@ -15,7 +15,9 @@ using Call = RecordingShutdownOperation::Call;
 TEST(RecordingShutdownOperation, RecordsEveryCallInOrderAndTellsTheObserver) {
     RecordingShutdownOperation operation;
     std::vector<Call> observed;
-    operation.setObserver([&](std::int32_t mode, bool force) { observed.push_back({mode, force}); });
+    operation.setObserver([&](std::int32_t mode, bool force) {
+        observed.push_back({mode, force});
+    });
 
     const std::vector<Call> asked = {{1, true}, {4, false}, {0, true}, {3, true}, {6, false}};
     for (const Call& call : asked) {
@@ -32,9 +34,9 @@ TEST(RecordingShutdownOperation, AnswersTheConfiguredResultForActionModesOnly) {
         bool expected;
     };
     const Case cases[] = {
-        {true, 1, true},        {true, 5, true},       {false, 1, false}, {false, 3, false},
-        {true, 0, false},       {true, 6, false},      {true, -1, false}, {true, INT_MIN, false},
-        {true, INT_MAX, false},
+        {true, 1, true},   {true, 5, true},        {false, 1, false},
+        {false, 3, false}, {true, 0, false},       {true, 6, false},
+        {true, -1, false}, {true, INT_MIN, false}, {true, INT_MAX, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "result " << c.result << " mode " << c.mode);

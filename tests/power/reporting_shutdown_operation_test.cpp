@@ -17,13 +17,16 @@ using Report = std::tuple<std::int32_t, bool, bool>;
 
 TEST(ReportingShutdownOperation, ReportsEachRequestWithTheInnerAnswerAcrossASwap) {
     std::vector<Report> reports;
+    std::vector<std::int32_t> firstAsked;
+    std::vector<std::int32_t> secondAsked;
     auto accepting = std::make_unique<RecordingShutdownOperation>(true);
+    accepting->setObserver([&](std::int32_t mode, bool) { firstAsked.push_back(mode); });
     auto refusing = std::make_unique<RecordingShutdownOperation>(false);
-    const RecordingShutdownOperation& first = *accepting;
-    const RecordingShutdownOperation& second = *refusing;
-    ReportingShutdownOperation operation(
-        std::move(accepting),
-        [&](std::int32_t mode, bool force, bool result) { reports.emplace_back(mode, force, result); });
+    refusing->setObserver([&](std::int32_t mode, bool) { secondAsked.push_back(mode); });
+    ReportingShutdownOperation operation(std::move(accepting),
+                                         [&](std::int32_t mode, bool force, bool result) {
+                                             reports.emplace_back(mode, force, result);
+                                         });
 
     EXPECT_TRUE(operation.shutDown(1, true));
     EXPECT_FALSE(operation.shutDown(7, false));
@@ -31,8 +34,8 @@ TEST(ReportingShutdownOperation, ReportsEachRequestWithTheInnerAnswerAcrossASwap
     EXPECT_FALSE(operation.shutDown(2, true));
 
     EXPECT_EQ(reports, (std::vector<Report>{{1, true, true}, {7, false, false}, {2, true, false}}));
-    EXPECT_EQ(first.calls().size(), 2u);
-    EXPECT_EQ(second.calls(), (std::vector<RecordingShutdownOperation::Call>{{2, true}}));
+    EXPECT_EQ(firstAsked, (std::vector<std::int32_t>{1, 7}));
+    EXPECT_EQ(secondAsked, (std::vector<std::int32_t>{2}));
 }
 
 TEST(ReportingShutdownOperation, WithoutInnerOrWithAFailingReporterKeepsItsPromises) {
@@ -43,10 +46,9 @@ TEST(ReportingShutdownOperation, WithoutInnerOrWithAFailingReporterKeepsItsPromi
     EXPECT_FALSE(empty.shutDown(1, true));
     EXPECT_EQ(reports, (std::vector<Report>{{1, true, false}}));
 
-    ReportingShutdownOperation throwing(std::make_unique<RecordingShutdownOperation>(true),
-                                        [](std::int32_t, bool, bool) {
-                                            throw std::runtime_error("report failed");
-                                        });
+    ReportingShutdownOperation throwing(
+        std::make_unique<RecordingShutdownOperation>(true),
+        [](std::int32_t, bool, bool) { throw std::runtime_error("report failed"); });
     bool answer = false;
     EXPECT_NO_THROW(answer = throwing.shutDown(1, true));
     EXPECT_TRUE(answer);

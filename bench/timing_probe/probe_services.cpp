@@ -1,0 +1,21 @@
+#include "probe_services.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "text/gbk.h"
+
+namespace probe {
+
+void QtMessageLoop::run() { QApplication::exec(); }
+void QtMessageLoop::quit() { QCoreApplication::exit(0); }
+
+void StderrReporter::reportAndExit(const std::string& boxTextGbk) {
+    std::fprintf(stderr, "fatal: %s\n", gbk::toUtf8(boxTextGbk).c_str());
+    std::fflush(nullptr);
+    std::_Exit(255);
+}
+
+}  // namespace probe
