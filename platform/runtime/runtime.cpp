@@ -249,15 +249,15 @@ private:
     bool resolveBindings(const TemplateSet& set) {
         bindings_.clear();
         const auto bind = [this](std::uint32_t window, std::uint32_t control, const EventBindings& events) {
-            for (const auto& binding : events) {
-                const std::string& name = binding.second;
+            for (const auto& event : events) {
+                const std::string& name = event.second;
                 const auto handler =
                     std::find_if(program_.handlers.begin(), program_.handlers.end(),
-                                 [&name](const HandlerBinding& binding) { return binding.name == name; });
+                                 [&name](const HandlerBinding& candidate) { return candidate.name == name; });
                 if (handler == program_.handlers.end()) {
                     return false;
                 }
-                bindings_[EventKey{window, control, binding.first}] = handler->handler;
+                bindings_[EventKey{window, control, event.first}] = handler->handler;
             }
             return true;
         };

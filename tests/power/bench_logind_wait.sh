@@ -10,7 +10,8 @@ echo "== no system bus (socket missing)"
 echo "== login manager never answers: power off, then log off (several calls, one budget)"
 /usr/bin/python3 "$harness" run --stall @all -- "$bench" 1 3
 /usr/bin/python3 "$harness" run --stall @all -- "$bench" 3 2
-echo "== bus daemon frozen (SIGSTOP): connecting does not time out, so stop after ${FROZEN_LIMIT:=30} s"
+FROZEN_LIMIT=${FROZEN_LIMIT:-30}
+echo "== bus daemon frozen (SIGSTOP): connecting never times out; stopped after ${FROZEN_LIMIT} s"
 SECONDS=0
 status=0
 timeout "$FROZEN_LIMIT" /usr/bin/python3 "$harness" run --freeze-bus -- "$bench" 1 1 || status=$?

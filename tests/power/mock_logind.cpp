@@ -9,7 +9,7 @@
 namespace power_test {
 namespace {
 
-const QString kConnectionName = QStringLiteral("mock-logind-inspector");
+const QString kConnectionName = QStringLiteral("mock-logind-reader");
 constexpr int kReplyTimeoutMs = 5000;
 
 QString requiredEnvironment(const char* name) {

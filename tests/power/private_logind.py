@@ -122,16 +122,18 @@ class Setup:
     frozen_bus: bool = False           # stop the bus daemon once everything is set up
 
 
-def expand_methods(spec: str) -> Tuple[str, ...]:
+def expand_methods(listing: str) -> Tuple[str, ...]:
     """'@power,Terminate' -> the method names it stands for."""
     names: List[str] = []
-    for item in filter(None, (part.strip() for part in spec.split(','))):
+    for item in filter(None, (part.strip() for part in listing.split(','))):
         if item.startswith('@'):
             if item[1:] not in GROUPS:
                 raise ValueError(f'unknown method group {item}')
             names.extend(GROUPS[item[1:]])
-        else:
+        elif item in GROUPS['all']:
             names.append(item)
+        else:
+            raise ValueError(f'no such method in the stand-in login manager: {item}')
     return tuple(names)
 
 
@@ -247,7 +249,7 @@ class PrivateLogind:
         environment = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=self.address)
         environment.pop('DBUS_SESSION_BUS_ADDRESS', None)
         log = os.path.join(self._folder, 'mock.log')
-        with open(log, 'wb') as output:
+        with open(os.path.join(self._folder, 'mock.out'), 'wb') as output:
             self._mock = subprocess.Popen(  # pylint: disable=consider-using-with
                 [PYTHON, '-m', 'dbusmock', '--template', 'logind', '--system', '--logfile', log],
                 env=environment, stdin=subprocess.DEVNULL, stdout=output,
@@ -256,7 +258,7 @@ class PrivateLogind:
         deadline = time.monotonic() + START_TIMEOUT_SECONDS
         while not self._bus.name_has_owner(BUS_NAME):
             if self._mock.poll() is not None or time.monotonic() > deadline:
-                with open(log, encoding='utf-8', errors='replace') as file:
+                with open(output.name, encoding='utf-8', errors='replace') as file:
                     raise RuntimeError('the logind mock did not start:\n' + file.read()[-2000:])
             time.sleep(0.02)
 
@@ -333,11 +335,11 @@ class PrivateLogind:
 
 def _setup_from(arguments: argparse.Namespace) -> Setup:
     failures: Dict[str, str] = {}
-    for spec in arguments.fail:
-        methods, _, error = spec.partition('=')
+    for option in arguments.fail:
+        methods, _, error = option.partition('=')
         for name in expand_methods(methods):
             failures[name] = error or ACCESS_DENIED
-    stalled = frozenset(name for spec in arguments.stall for name in expand_methods(spec))
+    stalled = frozenset(name for option in arguments.stall for name in expand_methods(option))
     return Setup(flag_methods=not arguments.no_flag_methods,
                  flags_accepted=not arguments.reject_flags, failures=failures, stalled=stalled,
                  session_for_pid=not arguments.no_session_for_pid,
@@ -388,7 +390,12 @@ def main(argv: List[str]) -> int:
         return _run_command(arguments.command,
                             dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS=NO_BUS_ADDRESS))
 
-    with PrivateLogind(_setup_from(arguments)) as logind:
+    try:
+        setup = _setup_from(arguments)
+    except ValueError as error:
+        print(f'private_logind.py: {error}', file=sys.stderr)
+        return 2
+    with PrivateLogind(setup) as logind:
         status = _run_command(arguments.command, logind.environment())
         if arguments.calls_out:
             if logind.setup.frozen_bus or logind.setup.stalled:

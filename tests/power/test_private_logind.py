@@ -85,7 +85,8 @@ class StandInLoginManager(unittest.TestCase):
                 self.assertEqual(raised.exception.get_dbus_name(), error)
 
     def test_tears_everything_down_even_when_the_test_fails(self):
-        for setup in (pl.Setup(), pl.Setup(frozen_bus=True), pl.Setup(stalled=frozenset({'PowerOff'}))):
+        stalled = pl.Setup(stalled=frozenset({'PowerOff'}))
+        for setup in (pl.Setup(), pl.Setup(frozen_bus=True), stalled):
             with self.subTest(setup=setup):
                 with self.assertRaises(RuntimeError):
                     with pl.PrivateLogind(setup) as logind:

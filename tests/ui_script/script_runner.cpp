@@ -15,6 +15,8 @@
 #include "app/handlers.h"
 #include "controls/frame_decoration.h"
 #include "input_events.h"
+#include "power/recording_shutdown_operation.h"
+#include "power/reporting_shutdown_operation.h"
 #include "power/shutdown_operation.h"
 #include "runtime/application.h"
 #include "runtime/control.h"
@@ -50,26 +52,28 @@ private:
     ScriptRunner& runner_;
 };
 
-// Records each request; with `logind on` it also asks the login manager on whatever system
-// bus DBUS_SYSTEM_BUS_ADDRESS names, and prints its answer.
+// Prints each request. By default nothing is asked of the system; with `logind on` the login
+// manager on whatever bus DBUS_SYSTEM_BUS_ADDRESS names is asked, and its answer printed.
 class ScriptRunner::Shutdown final : public power::ShutdownOperation {
 public:
-    explicit Shutdown(ScriptRunner& runner) : runner_(runner) {}
-    void useSystem() { system_ = power::makeSystemShutdownOperation(); }
-    bool shutDown(std::int32_t mode, bool force) override {
-        std::string line = "shutdown " + std::to_string(mode) + (force ? " true" : " false");
-        bool result = true;
-        if (system_) {
-            result = system_->shutDown(mode, force);
-            line += result ? " -> true" : " -> false";
-        }
-        runner_.print(line);
-        return result;
+    explicit Shutdown(ScriptRunner& runner)
+        : reporting_(std::make_unique<power::RecordingShutdownOperation>(),
+                     [this, &runner](std::int32_t mode, bool force, bool result) {
+                         std::string line = "shutdown " + std::to_string(mode) + (force ? " true" : " false");
+                         if (system_) {
+                             line += result ? " -> true" : " -> false";
+                         }
+                         runner.print(line);
+                     }) {}
+    void useSystem() {
+        system_ = true;
+        reporting_.replaceInner(power::makeSystemShutdownOperation());
     }
+    bool shutDown(std::int32_t mode, bool force) override { return reporting_.shutDown(mode, force); }
 
 private:
-    ScriptRunner& runner_;
-    std::unique_ptr<power::ShutdownOperation> system_;
+    power::ReportingShutdownOperation reporting_;
+    bool system_ = false;
 };
 
 namespace {
