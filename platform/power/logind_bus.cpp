@@ -6,6 +6,9 @@
 
 #include <QDBusError>
 
+#include "power/bus_address.h"
+#include "power/bus_probe.h"
+
 namespace power {
 namespace {
 
@@ -16,10 +19,15 @@ QString uniqueConnectionName() {
 
 }  // namespace
 
+// Qt DBus authenticates and says Hello without any time limit, so a bus daemon that has stopped
+// would keep the window waiting for good: the bus has to answer a knock within the budget first.
 LogindBus::LogindBus(std::chrono::milliseconds budget)
     : deadline_(budget),
       connectionName_(uniqueConnectionName()),
-      connection_(QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName_)) {}
+      busSilent_(probeBus(systemBusAddress(), deadline_) == ProbeResult::NoAnswer),
+      connection_(busSilent_ ? QDBusConnection(connectionName_)
+                             : QDBusConnection::connectToBus(QDBusConnection::SystemBus,
+                                                             connectionName_)) {}
 
 LogindBus::~LogindBus() {
     QDBusConnection::disconnectFromBus(connectionName_);
@@ -27,6 +35,10 @@ LogindBus::~LogindBus() {
 
 QDBusMessage LogindBus::call(const QString& path, const QString& interface, const QString& method,
                              const QVariantList& arguments) {
+    if (busSilent_) {
+        return QDBusMessage::createError(QDBusError::Timeout,
+                                         QStringLiteral("the system bus did not answer in time"));
+    }
     if (!connection_.isConnected()) {
         return QDBusMessage::createError(connection_.lastError());
     }

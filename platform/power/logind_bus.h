@@ -1,6 +1,7 @@
 // One request's conversation with systemd-logind: a private system-bus connection that is
-// closed again afterwards, and one time budget shared by every call the request makes. A fresh
-// connection per request means a bus that was down at one request is tried again at the next.
+// closed again afterwards, and one time budget shared by the knock at the bus and every call the
+// request makes. A fresh connection per request means a bus that was down at one request is
+// tried again at the next.
 #pragma once
 
 #include <chrono>
@@ -29,6 +30,7 @@ class LogindBus {
   private:
     QDeadlineTimer deadline_;
     QString connectionName_;
+    bool busSilent_;  // the bus took the knock but never answered: no connection is attempted
     QDBusConnection connection_;
 };
 

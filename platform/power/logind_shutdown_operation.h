@@ -12,7 +12,8 @@
 // same Terminate with or without force; asking the programs to close first would be the
 // desktop's own session manager's business, which differs from desktop to desktop.
 //
-// Every request gets one time budget for all its calls, so the window never waits longer.
+// Every request gets one time budget for all its calls, so the window never waits longer; that
+// includes a first knock at the bus, as Qt DBus would wait for ever on a bus daemon that stopped.
 #pragma once
 
 #include <chrono>
