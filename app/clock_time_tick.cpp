@@ -7,8 +7,10 @@ namespace shutdown_timer {
 
 void 时钟3_周期事件(Runtime& rt) {
     rt.setText(标签EX3, rt::LabelEx::Caption, gbkText(指定时间倒计时中));
-    if (!texts::equal(rt.text(编辑框EX5, rt::EditboxEx::Content),
-                      rt.text(编辑框EX6, rt::EditboxEx::Content))) {
+    // The mode knows the time only through the clock box: it compares texts, never times.
+    const rt::Text target = rt.text(编辑框EX5, rt::EditboxEx::Content);
+    const rt::Text clock = rt.text(编辑框EX6, rt::EditboxEx::Content);
+    if (!texts::equal(target, clock)) {
         return;
     }
     rt.setInteger(时钟3, rt::Timer::Period, 0);

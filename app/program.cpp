@@ -24,6 +24,8 @@ const rt::HandlerBinding kHandlers[] = {
 
 }  // namespace
 
-rt::Program program() { return rt::Program{程序入口, kHandlers}; }
+rt::Program program() {
+    return rt::Program{程序入口, kHandlers};
+}
 
 }  // namespace shutdown_timer

@@ -10,7 +10,9 @@ namespace {
 // they stay as the places where such data would be made and released.
 void 数据初始化() {}
 void 清理() {}
-int 启动子程序() { return 0; }
+int 启动子程序() {
+    return 0;
+}
 
 }  // namespace
 

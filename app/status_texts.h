@@ -5,7 +5,9 @@
 
 namespace shutdown_timer {
 
-inline rt::Text gbkText(std::string_view utf8) { return gbk::fromUtf8(utf8); }
+inline rt::Text gbkText(std::string_view utf8) {
+    return gbk::fromUtf8(utf8);
+}
 
 inline constexpr std::string_view 请输入时间 = "请输入时间！";
 inline constexpr std::string_view 倒计时中 = "倒计时中……";

@@ -20,7 +20,7 @@ def render(mode, machine, startup, idle, idle_s, day, timing):
     a, p = startup["anchor"], startup["program"]
     ia, ip = idle["anchor"], idle["program"]
     clock, countdown = timing["clock"], timing["countdown"]
-    minutes = timing["seconds"] / 60
+    seconds = timing["seconds"]
     lines = [
         f"Mode: **{mode}**. {machine}",
         "",
@@ -41,7 +41,7 @@ def render(mode, machine, startup, idle, idle_s, day, timing):
     ]
     clock_ok = clock["skipped"] == 0 and clock["twice"] == 0 and clock["malformed"] == 0
     lines.append(_program_row(
-        f"Clock box over {minutes:g} real min: seconds skipped / shown twice "
+        f"Clock box over {seconds} s of real time: seconds skipped / shown twice "
         f"({clock['writes']} writes)",
         f"{clock['skipped']} / {clock['twice']}"
         + (f", {clock['malformed']} not a time" if clock["malformed"] else ""),

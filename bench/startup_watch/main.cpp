@@ -29,7 +29,9 @@ namespace {
 constexpr std::int64_t kNsPerMs = 1'000'000;
 constexpr std::int64_t kFrameTimeoutNs = 20'000 * kNsPerMs;
 
-double toMs(std::int64_t ns) { return static_cast<double>(ns) / kNsPerMs; }
+double toMs(std::int64_t ns) {
+    return static_cast<double>(ns) / kNsPerMs;
+}
 
 // Asks the program to end, and makes sure it has.
 void endProgram(pid_t pid) {
@@ -70,8 +72,8 @@ int main(int argc, char** argv) {
         }
         const bool drawn = watch.waitForFirstFrame(startNs + kFrameTimeoutNs);
         if (!drawn) {
-            std::fprintf(stderr, "startup-watch: no %dx%d window was drawn within %lld ms\n",
-                         width, height, static_cast<long long>(kFrameTimeoutNs / kNsPerMs));
+            std::fprintf(stderr, "startup-watch: no %dx%d window was drawn within %lld ms\n", width,
+                         height, static_cast<long long>(kFrameTimeoutNs / kNsPerMs));
             endProgram(pid);
             return 1;
         }

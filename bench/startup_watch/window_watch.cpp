@@ -47,14 +47,16 @@ WindowWatch::WindowWatch(std::uint16_t width, std::uint16_t height)
     const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     // Checked, so that the selection is in force before the program is started.
     Reply<xcb_generic_error_t> error(xcb_request_check(
-        connection_, xcb_change_window_attributes_checked(connection_, screen->root,
-                                                          XCB_CW_EVENT_MASK, &mask)));
+        connection_,
+        xcb_change_window_attributes_checked(connection_, screen->root, XCB_CW_EVENT_MASK, &mask)));
     if (error) {
         throw std::runtime_error("cannot listen to the root window");
     }
 }
 
-WindowWatch::~WindowWatch() { xcb_disconnect(connection_); }
+WindowWatch::~WindowWatch() {
+    xcb_disconnect(connection_);
+}
 
 bool WindowWatch::waitForFirstFrame(std::int64_t deadlineNs) {
     while (true) {

@@ -11,7 +11,7 @@
 namespace startup_watch {
 
 class WindowWatch {
-public:
+  public:
     // Connects to $DISPLAY and listens to the root window before anything is started, so that
     // no window can be created unseen. Throws std::runtime_error when that is not possible.
     WindowWatch(std::uint16_t width, std::uint16_t height);
@@ -28,7 +28,7 @@ public:
     std::uint32_t window() const { return target_; }
     int damageReports() const { return damageReports_; }
 
-private:
+  private:
     struct Watched {
         std::uint32_t damage;
         std::uint16_t width;

@@ -45,7 +45,8 @@ void CountdownDriver::begin() {
 // The target hour is twelve hours from now, so the wait never ends within a run.
 void CountdownDriver::startClockTimeWait() {
     const int hour = (runtime_.localNow().hour + 12) % 24;
-    const std::string digits{static_cast<char>('0' + hour / 10), static_cast<char>('0' + hour % 10)};
+    const std::string digits{static_cast<char>('0' + hour / 10),
+                             static_cast<char>('0' + hour % 10)};
     click(widget("编辑框EX2"));
     type(widget("编辑框EX2")->window(), digits.c_str());
     click(widget("超级按钮EX3"));

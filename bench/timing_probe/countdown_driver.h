@@ -14,7 +14,7 @@ class QWidget;
 namespace probe {
 
 class CountdownDriver {
-public:
+  public:
     CountdownDriver(rt::Runtime& runtime, StampingTimeSource& time, ProbeLog& log)
         : runtime_(runtime), time_(time), log_(log) {}
 
@@ -29,7 +29,7 @@ public:
     // Logs the clock box's text after a tick of the clock's timer.
     void clockTicked(Stamp tickedAt);
 
-private:
+  private:
     void startCountdown();
     void startClockTimeWait();
     QWidget* widget(const char* name);

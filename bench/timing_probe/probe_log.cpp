@@ -13,7 +13,9 @@ std::int64_t read(clockid_t clock) {
 
 }  // namespace
 
-Stamp now() { return Stamp{read(CLOCK_MONOTONIC), read(CLOCK_REALTIME)}; }
+Stamp now() {
+    return Stamp{read(CLOCK_MONOTONIC), read(CLOCK_REALTIME)};
+}
 
 void ProbeLog::write(const char* kind, Stamp stamp, const std::string& details) {
     std::fprintf(out_, "%s %lld %lld%s%s\n", kind, static_cast<long long>(stamp.monotonicNs),

@@ -16,13 +16,13 @@ struct Stamp {
 Stamp now();
 
 class ProbeLog {
-public:
+  public:
     explicit ProbeLog(std::FILE* out) : out_(out) {}
     // Writes "<kind> <monotonic ns> <real-time ns> <details>" and flushes, so that a probe that
     // is stopped early still leaves what it saw.
     void write(const char* kind, Stamp stamp, const std::string& details = {});
 
-private:
+  private:
     std::FILE* out_;
 };
 

@@ -9,8 +9,12 @@
 
 namespace probe {
 
-void QtMessageLoop::run() { QApplication::exec(); }
-void QtMessageLoop::quit() { QCoreApplication::exit(0); }
+void QtMessageLoop::run() {
+    QApplication::exec();
+}
+void QtMessageLoop::quit() {
+    QCoreApplication::exit(0);
+}
 
 void StderrReporter::reportAndExit(const std::string& boxTextGbk) {
     std::fprintf(stderr, "fatal: %s\n", gbk::toUtf8(boxTextGbk).c_str());

@@ -9,14 +9,14 @@
 namespace probe {
 
 class QtMessageLoop final : public rt::MessageLoop {
-public:
+  public:
     void run() override;
     void quit() override;
 };
 
 // A fatal error ends the probe as it would end the program, with status 255.
 class StderrReporter final : public rt::FatalErrorReporter {
-public:
+  public:
     [[noreturn]] void reportAndExit(const std::string& boxTextGbk) override;
 };
 

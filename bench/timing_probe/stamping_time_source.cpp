@@ -6,7 +6,7 @@
 namespace probe {
 
 class StampingTimeSource::Timer final : public timing::PeriodicTimer {
-public:
+  public:
     Timer(StampingTimeSource& source, int number, std::function<void()> onTick)
         : source_(source), number_(number) {
         inner_ = source.system_.createTimer([this, onTick = std::move(onTick)] {
@@ -35,13 +35,14 @@ public:
         inner_->stop();
     }
 
-private:
+  private:
     StampingTimeSource& source_;
     int number_;
     std::unique_ptr<timing::PeriodicTimer> inner_;
 };
 
-std::unique_ptr<timing::PeriodicTimer> StampingTimeSource::createTimer(std::function<void()> onTick) {
+std::unique_ptr<timing::PeriodicTimer> StampingTimeSource::createTimer(
+    std::function<void()> onTick) {
     return std::make_unique<Timer>(*this, created_++, std::move(onTick));
 }
 

@@ -13,7 +13,7 @@
 namespace probe {
 
 class StampingTimeSource final : public timing::TimeSource {
-public:
+  public:
     using AfterTick = std::function<void(int timer, Stamp tickedAt)>;
 
     explicit StampingTimeSource(ProbeLog& log) : log_(log) {}
@@ -27,7 +27,7 @@ public:
     timing::DateTime localNow() override { return system_.localNow(); }
     std::unique_ptr<timing::PeriodicTimer> createTimer(std::function<void()> onTick) override;
 
-private:
+  private:
     class Timer;
 
     ProbeLog& log_;

@@ -17,7 +17,7 @@ namespace rt {
 namespace {
 
 class QtMessageLoop final : public MessageLoop {
-public:
+  public:
     void run() override { QApplication::exec(); }
     void quit() override { QCoreApplication::exit(0); }
 };
@@ -25,7 +25,7 @@ public:
 // The error box has no owner window; closing it ends the process with -1, skipping the
 // clean-up routines.
 class MessageBoxReporter final : public FatalErrorReporter {
-public:
+  public:
     [[noreturn]] void reportAndExit(const std::string& boxTextGbk) override {
         QMessageBox box(QMessageBox::Critical, QString::fromUtf8("错误"),
                         QString::fromStdString(gbk::toUtf8(boxTextGbk)), QMessageBox::Ok);

@@ -91,12 +91,17 @@ void Control::set(int index, const Value& value) {
         case Common::Height: {
             QRect rect = shown ? shown->geometry() : place_;
             const int v = std::get<std::int32_t>(value);
-            if (index == Common::Left) rect.moveLeft(v);
-            if (index == Common::Top) rect.moveTop(v);
-            if (index == Common::Width) rect.setWidth(std::max(v, 0));
-            if (index == Common::Height) rect.setHeight(std::max(v, 0));
+            if (index == Common::Left)
+                rect.moveLeft(v);
+            if (index == Common::Top)
+                rect.moveTop(v);
+            if (index == Common::Width)
+                rect.setWidth(std::max(v, 0));
+            if (index == Common::Height)
+                rect.setHeight(std::max(v, 0));
             place_ = rect;
-            if (shown) shown->setGeometry(rect);
+            if (shown)
+                shown->setGeometry(rect);
             return;
         }
         case Common::Tag:
@@ -104,11 +109,13 @@ void Control::set(int index, const Value& value) {
             return;
         case Common::Visible:
             visible_ = std::get<bool>(value);
-            if (shown) shown->setVisible(visible_);
+            if (shown)
+                shown->setVisible(visible_);
             return;
         case Common::Disabled:
             disabled_ = std::get<bool>(value);
-            if (shown) shown->setEnabled(!disabled_);
+            if (shown)
+                shown->setEnabled(!disabled_);
             return;
         case Common::MousePointer:
             mousePointer_ = std::get<std::int32_t>(value);

@@ -25,7 +25,7 @@ namespace rt {
 std::optional<ValueType> propertyType(ControlKind kind, int index);
 
 class Control {
-public:
+  public:
     explicit Control(const ControlTemplate& data);
     virtual ~Control();
     Control(const Control&) = delete;
@@ -41,11 +41,11 @@ public:
 
     virtual QWidget* widget() const { return nullptr; }
 
-protected:
+  protected:
     virtual Value getOwn(int index) const = 0;
     virtual void setOwn(int index, const Value& value) = 0;
 
-private:
+  private:
     ControlKind kind_;
     std::string name_;
     std::uint32_t number_;

@@ -19,7 +19,7 @@ namespace rt {
 class Control;
 
 class Inspector {
-public:
+  public:
     virtual ~Inspector() = default;
     virtual std::vector<std::uint32_t> loadedWindows() const = 0;
     virtual QWidget* windowWidget(std::uint32_t window) const = 0;

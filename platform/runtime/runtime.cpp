@@ -46,7 +46,7 @@ ValueType typeOf(const Value& value) {
 }  // namespace
 
 class Runtime::Impl final : public Inspector {
-public:
+  public:
     Impl(Runtime& self, const Program& program, Services& services)
         : self_(self), program_(program), services_(services) {}
 
@@ -100,12 +100,12 @@ public:
             window.widget->move(data->storedPlace);
         }
         for (const ControlTemplate& controlData : data->controls) {
-            ControlContext context{
-                window.widget.data(), services_.time,
-                [this, number, control = controlData.number](int event, std::int32_t a, std::int32_t b) {
-                    dispatch(number, control, event, a, b);
-                },
-                [this](const QString& name) { return picture(name); }};
+            ControlContext context{window.widget.data(), services_.time,
+                                   [this, number, control = controlData.number](
+                                       int event, std::int32_t a, std::int32_t b) {
+                                       dispatch(number, control, event, a, b);
+                                   },
+                                   [this](const QString& name) { return picture(name); }};
             std::unique_ptr<Control> control = createControl(controlData, context);
             if (!control) {
                 fatalUtf8(kWindowLoadFailed);
@@ -173,7 +173,9 @@ public:
 
     timing::DateTime localNow() { return services_.time.localNow(); }
 
-    bool shutDown(std::int32_t mode, bool force) { return services_.shutdown.shutDown(mode, force); }
+    bool shutDown(std::int32_t mode, bool force) {
+        return services_.shutdown.shutDown(mode, force);
+    }
 
     int run() {
         const int code = program_.entry(self_);
@@ -220,7 +222,7 @@ public:
         return it == windows_.end() ? nullptr : it->second.frame;
     }
 
-private:
+  private:
     const WindowTemplate* findWindow(std::uint32_t number) const {
         for (const WindowTemplate& window : template_.windows) {
             if (window.number == number) {
@@ -248,12 +250,13 @@ private:
     // Every handler named in the template must be one of the program's.
     bool resolveBindings(const TemplateSet& set) {
         bindings_.clear();
-        const auto bind = [this](std::uint32_t window, std::uint32_t control, const EventBindings& events) {
+        const auto bind = [this](std::uint32_t window, std::uint32_t control,
+                                 const EventBindings& events) {
             for (const auto& event : events) {
                 const std::string& name = event.second;
-                const auto handler =
-                    std::find_if(program_.handlers.begin(), program_.handlers.end(),
-                                 [&name](const HandlerBinding& candidate) { return candidate.name == name; });
+                const auto handler = std::find_if(
+                    program_.handlers.begin(), program_.handlers.end(),
+                    [&name](const HandlerBinding& candidate) { return candidate.name == name; });
                 if (handler == program_.handlers.end()) {
                     return false;
                 }
@@ -275,7 +278,8 @@ private:
     }
 
     // Runs the handler bound to an event; an unbound event does nothing.
-    void dispatch(std::uint32_t window, std::uint32_t control, int event, std::int32_t a, std::int32_t b) {
+    void dispatch(std::uint32_t window, std::uint32_t control, int event, std::int32_t a,
+                  std::int32_t b) {
         const auto it = bindings_.find(EventKey{window, control, event});
         if (it == bindings_.end()) {
             return;
@@ -335,10 +339,18 @@ Runtime::Runtime(const Program& program, Services& services)
     : impl_(std::make_unique<Impl>(*this, program, services)) {}
 Runtime::~Runtime() = default;
 
-void Runtime::initialise() { impl_->initialise(); }
-void Runtime::registerCleanup(CleanupRoutine routine) { impl_->registerCleanup(routine); }
-void Runtime::loadWindow(std::uint32_t windowNumber) { impl_->loadWindow(windowNumber); }
-void Runtime::runMessageLoop() { impl_->runMessageLoop(); }
+void Runtime::initialise() {
+    impl_->initialise();
+}
+void Runtime::registerCleanup(CleanupRoutine routine) {
+    impl_->registerCleanup(routine);
+}
+void Runtime::loadWindow(std::uint32_t windowNumber) {
+    impl_->loadWindow(windowNumber);
+}
+void Runtime::runMessageLoop() {
+    impl_->runMessageLoop();
+}
 
 Text Runtime::text(ControlRef control, int index) {
     return std::get<std::string>(impl_->read(control, index, ValueType::Text));
@@ -364,11 +376,23 @@ void Runtime::setNumber(ControlRef control, int index, double value) {
 void Runtime::setBoolean(ControlRef control, int index, bool value) {
     impl_->write(control, index, Value{value});
 }
-void Runtime::focus(ControlRef control) { impl_->focus(control); }
-timing::DateTime Runtime::localNow() { return impl_->localNow(); }
-bool Runtime::shutDown(std::int32_t mode, bool force) { return impl_->shutDown(mode, force); }
-void Runtime::fatal(std::int32_t code, std::string_view message) { impl_->fatal(code, message); }
-int Runtime::run() { return impl_->run(); }
-Inspector& Runtime::inspector() { return *impl_; }
+void Runtime::focus(ControlRef control) {
+    impl_->focus(control);
+}
+timing::DateTime Runtime::localNow() {
+    return impl_->localNow();
+}
+bool Runtime::shutDown(std::int32_t mode, bool force) {
+    return impl_->shutDown(mode, force);
+}
+void Runtime::fatal(std::int32_t code, std::string_view message) {
+    impl_->fatal(code, message);
+}
+int Runtime::run() {
+    return impl_->run();
+}
+Inspector& Runtime::inspector() {
+    return *impl_;
+}
 
 }  // namespace rt

@@ -44,7 +44,7 @@ struct Services;
 class Inspector;
 
 class Runtime {
-public:
+  public:
     Runtime(const Program& program, Services& services);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -84,7 +84,7 @@ public:
 
     Inspector& inspector();
 
-private:
+  private:
     class Impl;
     std::unique_ptr<Impl> impl_;
 };

@@ -12,14 +12,14 @@
 namespace rt {
 
 class FatalErrorReporter {
-public:
+  public:
     virtual ~FatalErrorReporter() = default;
     // Shows the error box text and ends the process; never returns.
     [[noreturn]] virtual void reportAndExit(const std::string& boxTextGbk) = 0;
 };
 
 class MessageLoop {
-public:
+  public:
     virtual ~MessageLoop() = default;
     virtual void run() = 0;
     // Asks run() to return; called when the last window is gone.

@@ -55,7 +55,8 @@ std::int32_t intField(const QJsonObject& object, const char* key, std::int32_t f
     }
     require(value.isDouble());
     const double number = value.toDouble();
-    require(number >= -2147483648.0 && number <= 2147483647.0 && number == static_cast<std::int32_t>(number));
+    require(number >= -2147483648.0 && number <= 2147483647.0 &&
+            number == static_cast<std::int32_t>(number));
     return static_cast<std::int32_t>(number);
 }
 
@@ -149,8 +150,8 @@ ControlTemplate controlOf(const QJsonObject& object, const QJsonObject& skins) {
     control.name = stringField(object, "name").toStdString();
     require(!control.name.empty());
     control.number = numberField(object, "number");
-    control.place = QRect(pairField(object, "place"), QSize(pairField(object, "size").x(),
-                                                            pairField(object, "size").y()));
+    control.place = QRect(pairField(object, "place"),
+                          QSize(pairField(object, "size").x(), pairField(object, "size").y()));
     require(control.place.width() >= 0 && control.place.height() >= 0);
     control.visible = boolField(object, "visible", true);
     control.disabled = boolField(object, "disabled", false);
@@ -211,8 +212,9 @@ WindowTemplate windowOf(const QJsonObject& object, const QJsonObject& skins) {
         window.controls.push_back(controlOf(control.toObject(), skins));
     }
     // Controls are created in ascending number, whatever order the data lists them in.
-    std::stable_sort(window.controls.begin(), window.controls.end(),
-                     [](const ControlTemplate& a, const ControlTemplate& b) { return a.number < b.number; });
+    std::stable_sort(
+        window.controls.begin(), window.controls.end(),
+        [](const ControlTemplate& a, const ControlTemplate& b) { return a.number < b.number; });
     return window;
 }
 
@@ -220,8 +222,8 @@ WindowTemplate windowOf(const QJsonObject& object, const QJsonObject& skins) {
 
 std::optional<TemplateSet> parseTemplate(const std::string& json) {
     QJsonParseError error{};
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(
+        QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         return std::nullopt;
     }

@@ -7,7 +7,7 @@ namespace rt {
 namespace {
 
 class TimerControl final : public Control {
-public:
+  public:
     TimerControl(const ControlTemplate& data, ControlContext& context)
         : Control(data),
           timer_(context.time.createTimer([raise = context.raise] { raise(Timer::Tick, 0, 0); })) {
@@ -15,11 +15,11 @@ public:
         setPeriod(data.period);
     }
 
-protected:
+  protected:
     Value getOwn(int) const override { return period_; }
     void setOwn(int, const Value& value) override { setPeriod(std::get<std::int32_t>(value)); }
 
-private:
+  private:
     // A negative period counts as 0, 0 stops, a new positive period starts afresh with the first
     // tick one whole period later, and the period the timer already has changes nothing.
     void setPeriod(std::int32_t period) {

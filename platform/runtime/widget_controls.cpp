@@ -17,7 +17,9 @@
 namespace rt {
 namespace {
 
-QString fromGbk(std::string_view text) { return QString::fromStdString(gbk::toUtf8(text)); }
+QString fromGbk(std::string_view text) {
+    return QString::fromStdString(gbk::toUtf8(text));
+}
 
 QFont fontOf(const std::optional<FontSpec>& spec, const QFont& fallback) {
     if (!spec) {
@@ -51,42 +53,45 @@ bool loadPictures(const QStringList& names, ControlContext& context, std::vector
 }
 
 class WidgetControl : public Control {
-public:
+  public:
     // The window owns the widget, as Qt parents do; it goes when the window goes.
     WidgetControl(const ControlTemplate& data, QWidget* widget) : Control(data), widget_(widget) {}
     QWidget* widget() const override { return widget_.data(); }
 
-protected:
+  protected:
     QPointer<QWidget> widget_;
 };
 
 class FrameControl final : public WidgetControl {
-public:
+  public:
     FrameControl(const ControlTemplate& data, controls::FrameDecoration* frame)
         : WidgetControl(data, frame), titleBarSetting_(data.titleBarSetting) {}
 
-protected:
+  protected:
     Value getOwn(int) const override { return titleBarSetting_; }
-    void setOwn(int, const Value& value) override { titleBarSetting_ = std::get<std::int32_t>(value); }
+    void setOwn(int, const Value& value) override {
+        titleBarSetting_ = std::get<std::int32_t>(value);
+    }
 
-private:
+  private:
     std::int32_t titleBarSetting_;
 };
 
 class ButtonControl final : public WidgetControl {
-public:
+  public:
     using WidgetControl::WidgetControl;
 
-protected:
+  protected:
     Value getOwn(int) const override { return !widget_->isEnabled(); }
     void setOwn(int, const Value& value) override { widget_->setEnabled(!std::get<bool>(value)); }
 };
 
 class EditControl final : public WidgetControl {
-public:
-    EditControl(const ControlTemplate& data, controls::EditBox* box) : WidgetControl(data, box), box_(box) {}
+  public:
+    EditControl(const ControlTemplate& data, controls::EditBox* box)
+        : WidgetControl(data, box), box_(box) {}
 
-protected:
+  protected:
     Value getOwn(int index) const override {
         switch (index) {
             case EditboxEx::Content:
@@ -110,16 +115,16 @@ protected:
         }
     }
 
-private:
+  private:
     controls::EditBox* box_;
 };
 
 class LabelControl final : public WidgetControl {
-public:
+  public:
     LabelControl(const ControlTemplate& data, controls::SkinLabel* label, std::string caption)
         : WidgetControl(data, label), label_(label), caption_(std::move(caption)) {}
 
-protected:
+  protected:
     // The caption is kept as written, so what is read back is byte for byte what was written.
     Value getOwn(int) const override { return caption_; }
     void setOwn(int, const Value& value) override {
@@ -127,17 +132,17 @@ protected:
         label_->setCaption(fromGbk(caption_));
     }
 
-private:
+  private:
     controls::SkinLabel* label_;
     std::string caption_;
 };
 
 class ProgressControl final : public WidgetControl {
-public:
+  public:
     ProgressControl(const ControlTemplate& data, controls::SkinProgressBar* bar)
         : WidgetControl(data, bar), bar_(bar) {}
 
-protected:
+  protected:
     Value getOwn(int index) const override {
         return index == ProgressbarEx::Position ? bar_->position() : bar_->maximum();
     }
@@ -149,20 +154,22 @@ protected:
         }
     }
 
-private:
+  private:
     controls::SkinProgressBar* bar_;
 };
 
 class RadioControl final : public WidgetControl {
-public:
+  public:
     RadioControl(const ControlTemplate& data, controls::SkinRadioButton* radio)
         : WidgetControl(data, radio), radio_(radio) {}
 
-protected:
+  protected:
     Value getOwn(int) const override { return radio_->isCheckedState(); }
-    void setOwn(int, const Value& value) override { radio_->setCheckedByProgram(std::get<bool>(value)); }
+    void setOwn(int, const Value& value) override {
+        radio_->setCheckedByProgram(std::get<bool>(value));
+    }
 
-private:
+  private:
     controls::SkinRadioButton* radio_;
 };
 
@@ -170,11 +177,13 @@ std::unique_ptr<Control> createFrame(const ControlTemplate& data, ControlContext
     const QImage background = context.picture(data.background);
     std::vector<QImage> minimise, close;
     if (background.isNull() || !loadPictures(data.minimiseLooks, context, minimise) ||
-        !loadPictures(data.closeLooks, context, close) || minimise.size() != 3 || close.size() != 3) {
+        !loadPictures(data.closeLooks, context, close) || minimise.size() != 3 ||
+        close.size() != 3) {
         return nullptr;
     }
-    auto* frame = new controls::FrameDecoration(context.window, background, {minimise[0], minimise[1], minimise[2]},
-                                      {close[0], close[1], close[2]});
+    auto* frame = new controls::FrameDecoration(context.window, background,
+                                                {minimise[0], minimise[1], minimise[2]},
+                                                {close[0], close[1], close[2]});
     // The frame covers the whole window whatever place it is stored with.
     frame->setGeometry(QRect(QPoint(0, 0), context.window->size()));
     frame->setVisible(data.visible);
@@ -210,7 +219,8 @@ std::unique_ptr<Control> createEdit(const ControlTemplate& data, ControlContext&
     box->setContentGbk(gbk::fromUtf8(data.text.toStdString()));
     place(box, data);
     const auto raise = context.raise;
-    QObject::connect(box, &controls::EditBox::userEdited, [raise] { raise(EditboxEx::ContentChanged, 0, 0); });
+    QObject::connect(box, &controls::EditBox::userEdited,
+                     [raise] { raise(EditboxEx::ContentChanged, 0, 0); });
     QObject::connect(box, &controls::EditBox::leftPressed,
                      [raise](int x, int y) { raise(EditboxEx::LeftPressed, x, y); });
     QObject::connect(box, &controls::EditBox::leftReleased,

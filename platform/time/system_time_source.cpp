@@ -11,7 +11,7 @@ namespace {
 // Qt's precise timers schedule each expiry from the previous one, not from the moment the
 // handler finished, so a 1000 ms timer does not drift against the wall clock.
 class QtPeriodicTimer final : public PeriodicTimer {
-public:
+  public:
     explicit QtPeriodicTimer(std::function<void()> onTick) {
         timer_.setTimerType(Qt::PreciseTimer);
         QObject::connect(&timer_, &QTimer::timeout, std::move(onTick));
@@ -19,7 +19,7 @@ public:
     void start(int periodMs) override { timer_.start(periodMs); }
     void stop() override { timer_.stop(); }
 
-private:
+  private:
     QTimer timer_;
 };
 

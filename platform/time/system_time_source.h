@@ -6,7 +6,7 @@
 namespace timing {
 
 class SystemTimeSource final : public TimeSource {
-public:
+  public:
     DateTime localNow() override;
     std::unique_ptr<PeriodicTimer> createTimer(std::function<void()> onTick) override;
 };

@@ -12,14 +12,14 @@ namespace timing {
 // A periodic timer. start() (re)starts it with its first tick one whole period later;
 // stop() stops it; ticks arrive on the GUI thread, one handler at a time.
 class PeriodicTimer {
-public:
+  public:
     virtual ~PeriodicTimer() = default;
     virtual void start(int periodMs) = 0;
     virtual void stop() = 0;
 };
 
 class TimeSource {
-public:
+  public:
     virtual ~TimeSource() = default;
     virtual DateTime localNow() = 0;
     virtual std::unique_ptr<PeriodicTimer> createTimer(std::function<void()> onTick) = 0;

@@ -34,7 +34,7 @@ std::int64_t daysFromCivil(int year, int month, int day) {
 }  // namespace
 
 class VirtualTimeSource::Timer final : public PeriodicTimer {
-public:
+  public:
     Timer(VirtualTimeSource& source, std::function<void()> onTick)
         : source_(source), onTick_(std::move(onTick)) {}
     ~Timer() override { stop(); }
@@ -66,13 +66,14 @@ public:
     bool scheduled_ = false;
     Schedule key_{};
 
-private:
+  private:
     VirtualTimeSource& source_;
     std::function<void()> onTick_;
     int periodMs_ = 0;
 };
 
-VirtualTimeSource::VirtualTimeSource() : dayOffsetMs_(daysFromCivil(kFirstYear, kFirstMonth, kFirstDay) * kMsPerDay + kNoonMs) {}
+VirtualTimeSource::VirtualTimeSource()
+    : dayOffsetMs_(daysFromCivil(kFirstYear, kFirstMonth, kFirstDay) * kMsPerDay + kNoonMs) {}
 
 VirtualTimeSource::~VirtualTimeSource() = default;
 

@@ -11,7 +11,7 @@
 namespace timing {
 
 class VirtualTimeSource final : public TimeSource {
-public:
+  public:
     VirtualTimeSource();
     ~VirtualTimeSource() override;
 
@@ -27,7 +27,7 @@ public:
     DateTime localNow() override;
     std::unique_ptr<PeriodicTimer> createTimer(std::function<void()> onTick) override;
 
-private:
+  private:
     class Timer;
     struct Schedule {
         std::int64_t due;

@@ -236,6 +236,29 @@ TEST_F(SilentLogind, EveryRequestGivesUpAndAnswersFalse) {
     }
 }
 
+// private_logind.py run --freeze-bus (the bus daemon is stopped: its socket still takes
+// connections, but nobody answers them); no call log here either.
+class FrozenBus : public ::testing::Test {};
+
+TEST_F(FrozenBus, RequestGivesUpWithinTheDefaultBudget) {
+    LogindShutdownOperation operation;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(operation.shutDown(1, true));
+    // Far beyond the 5 s budget on purpose: the point is that the request ends at all.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds{30});
+}
+
+TEST_F(FrozenBus, EveryRequestGivesUpAndAnswersFalse) {
+    LogindShutdownOperation operation{std::chrono::milliseconds{300}};
+    const ScopedEnvironment sessionId("XDG_SESSION_ID", QStringLiteral("c1"));
+    for (std::int32_t mode = 1; mode <= 5; ++mode) {
+        for (const bool force : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "mode " << mode << " force " << force);
+            EXPECT_FALSE(operation.shutDown(mode, force));
+        }
+    }
+}
+
 // DBUS_SYSTEM_BUS_ADDRESS names a socket that does not exist
 class NoSystemBus : public ::testing::Test {};
 

@@ -29,21 +29,21 @@ struct FatalReported {
 };
 
 class ThrowingReporter final : public rt::FatalErrorReporter {
-public:
+  public:
     [[noreturn]] void reportAndExit(const std::string& boxTextGbk) override {
         throw FatalReported{gbk::toUtf8(boxTextGbk)};
     }
 };
 
 class NoShutdown final : public power::ShutdownOperation {
-public:
+  public:
     bool shutDown(std::int32_t, bool) override { return false; }
 };
 
 rt::Runtime* current = nullptr;
 
 class ScriptedLoop final : public rt::MessageLoop {
-public:
+  public:
     void run() override {
         journal.push_back("loop");
         if (inLoop) {
@@ -53,17 +53,27 @@ public:
     void quit() override { journal.push_back("quit"); }
 };
 
-void cleanupA() { journal.push_back("cleanup A"); }
-void cleanupB() { journal.push_back("cleanup B"); }
+void cleanupA() {
+    journal.push_back("cleanup A");
+}
+void cleanupB() {
+    journal.push_back("cleanup B");
+}
 
 void onCreated(rt::Runtime& rt) {
     QWidget* window = rt.inspector().windowWidget(kWindow);
     journal.push_back(window->isVisible() ? "created (shown)" : "created (hidden)");
     rt.setText(kLabel, rt::LabelEx::Caption, "set by created");
 }
-void onMoved(rt::Runtime&) { journal.push_back("position"); }
-void onResized(rt::Runtime&) { journal.push_back("size"); }
-void onTick(rt::Runtime&) { journal.push_back("tick"); }
+void onMoved(rt::Runtime&) {
+    journal.push_back("position");
+}
+void onResized(rt::Runtime&) {
+    journal.push_back("size");
+}
+void onTick(rt::Runtime&) {
+    journal.push_back("tick");
+}
 
 int entry(rt::Runtime& rt) {
     rt.initialise();
@@ -83,7 +93,8 @@ std::string templateWith(const std::string& controls, const std::string& number 
     return R"({"windows": [{"name": "w", "number": ")" + number +
            R"(", "title": "t", "place": [0, 0], "size": [100, 80],
                "events": {"0": "created", "3": "moved", "4": "resized"},
-               "controls": [)" + controls + "]}]}";
+               "controls": [)" +
+           controls + "]}]}";
 }
 
 const std::string kControls = R"(
@@ -92,7 +103,7 @@ const std::string kControls = R"(
      "events": {"0": "tick"}})";
 
 class RuntimeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         journal.clear();
         inLoop = nullptr;
@@ -119,8 +130,8 @@ protected:
 
 TEST_F(RuntimeTest, LoadsCreatesShowsThenLoopsAndCleansUpInOrder) {
     EXPECT_EQ(run(templateWith(kControls)), "");
-    EXPECT_EQ(journal, (std::vector<std::string>{"created (hidden)", "position", "size", "shown", "loop",
-                                                 "cleanup A", "cleanup B"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"created (hidden)", "position", "size", "shown",
+                                                 "loop", "cleanup A", "cleanup B"}));
 }
 
 TEST_F(RuntimeTest, FatalErrorsShowTheirTextAndSkipTheCleanUp) {
@@ -132,17 +143,21 @@ TEST_F(RuntimeTest, FatalErrorsShowTheirTextAndSkipTheCleanUp) {
     };
     const Case cases[] = {
         {"template unreadable", std::nullopt, heading + "载入窗口模板数据段出错!\r\n"},
-        {"template malformed", std::string("{\"windows\": [}"), heading + "载入窗口模板数据段出错!\r\n"},
-        {"handler unknown", templateWith(R"({"kind": "Timer", "name": "T", "number": "1", "place": [0, 0],
+        {"template malformed", std::string("{\"windows\": [}"),
+         heading + "载入窗口模板数据段出错!\r\n"},
+        {"handler unknown",
+         templateWith(R"({"kind": "Timer", "name": "T", "number": "1", "place": [0, 0],
              "size": [1, 1], "events": {"0": "nobody"}})"),
          heading + "载入窗口模板数据段出错!\r\n"},
         {"window missing", templateWith(kControls, "0x11"), heading + "载入启动窗口失败\r\n"},
-        {"kind unknown", templateWith(R"({"kind": "Gauge", "name": "G", "number": "1", "place": [0, 0],
+        {"kind unknown",
+         templateWith(R"({"kind": "Gauge", "name": "G", "number": "1", "place": [0, 0],
              "size": [1, 1]})"),
          heading + "载入启动窗口失败\r\n"},
-        {"picture missing", templateWith(R"({"kind": "RadiobuttonsEx", "name": "R", "number": "1",
+        {"picture missing",
+         templateWith(R"({"kind": "RadiobuttonsEx", "name": "R", "number": "1",
              "place": [0, 0], "size": [40, 20], "skin": "s"})")
-                                .insert(1, R"("skins": {"s": ["skin/none.png"]}, )"),
+             .insert(1, R"("skins": {"s": ["skin/none.png"]}, )"),
          heading + "载入启动窗口失败\r\n"},
     };
     for (const Case& c : cases) {

@@ -59,7 +59,8 @@ TEST(TemplateParser, RejectsMalformedData) {
 }
 
 TEST(TemplateParser, AnUnknownKindIsLeftForLoadingToRefuse) {
-    const auto set = rt::parseTemplate(R"({"windows": [{"number": "0x1", "place": [0, 0], "size": [1, 1],
+    const auto set =
+        rt::parseTemplate(R"({"windows": [{"number": "0x1", "place": [0, 0], "size": [1, 1],
         "controls": [{"kind": "Gauge", "name": "G", "number": "1", "place": [0, 0], "size": [1, 1]}]}]})");
     ASSERT_TRUE(set);
     EXPECT_EQ(set->windows.front().controls.front().kind, rt::ControlKind::Unknown);

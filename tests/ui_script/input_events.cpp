@@ -53,12 +53,18 @@ bool pressKey(QWidget* window, const QString& name) {
         Qt::KeyboardModifiers modifiers;
     };
     static const Key kKeys[] = {
-        {"Backspace", Qt::Key_Backspace, Qt::NoModifier}, {"Delete", Qt::Key_Delete, Qt::NoModifier},
-        {"Escape", Qt::Key_Escape, Qt::NoModifier},       {"Return", Qt::Key_Return, Qt::NoModifier},
-        {"Left", Qt::Key_Left, Qt::NoModifier},           {"Right", Qt::Key_Right, Qt::NoModifier},
-        {"Home", Qt::Key_Home, Qt::NoModifier},           {"End", Qt::Key_End, Qt::NoModifier},
-        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},       {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
-        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},       {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier},
+        {"Escape", Qt::Key_Escape, Qt::NoModifier},
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"Left", Qt::Key_Left, Qt::NoModifier},
+        {"Right", Qt::Key_Right, Qt::NoModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},
+        {"End", Qt::Key_End, Qt::NoModifier},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
     };
     for (const Key& key : kKeys) {
         if (name == QLatin1String(key.name)) {

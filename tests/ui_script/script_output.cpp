@@ -12,12 +12,23 @@ std::string quoted(std::string_view utf8) {
     std::string out = "\"";
     for (const char c : utf8) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\r': out += "\\r"; break;
-            case '\n': out += "\\n"; break;
-            case '\t': out += "\\t"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                out += c;
         }
     }
     return out + "\"";
@@ -47,7 +58,8 @@ std::optional<rt::Value> parseValue(rt::ValueType type, const std::string& text)
             return std::nullopt;
         case rt::ValueType::Integer: {
             std::int32_t value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
             if (error != std::errc() || end != text.data() + text.size()) {
                 return std::nullopt;
             }
@@ -55,7 +67,8 @@ std::optional<rt::Value> parseValue(rt::ValueType type, const std::string& text)
         }
         case rt::ValueType::Double: {
             double value = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+            const auto [end, error] =
+                std::from_chars(text.data(), text.data() + text.size(), value);
             if (error != std::errc() || end != text.data() + text.size()) {
                 return std::nullopt;
             }
@@ -75,10 +88,17 @@ std::optional<rt::Value> parseValue(rt::ValueType type, const std::string& text)
                     return std::nullopt;
                 }
                 switch (text[i]) {
-                    case 'r': utf8 += '\r'; break;
-                    case 'n': utf8 += '\n'; break;
-                    case 't': utf8 += '\t'; break;
-                    default: utf8 += text[i];
+                    case 'r':
+                        utf8 += '\r';
+                        break;
+                    case 'n':
+                        utf8 += '\n';
+                        break;
+                    case 't':
+                        utf8 += '\t';
+                        break;
+                    default:
+                        utf8 += text[i];
                 }
             }
             return rt::Value{gbk::fromUtf8(utf8)};

@@ -28,18 +28,18 @@ namespace ui_script {
 
 // The program's message loop is the rest of the script.
 class ScriptRunner::Loop final : public rt::MessageLoop {
-public:
+  public:
     explicit Loop(ScriptRunner& runner) : runner_(runner) {}
     void run() override { runner_.runCommands(); }
     void quit() override { runner_.windowGone_ = true; }
 
-private:
+  private:
     ScriptRunner& runner_;
 };
 
 // Prints the error box's text instead of showing it, and ends as the program would.
 class ScriptRunner::Reporter final : public rt::FatalErrorReporter {
-public:
+  public:
     explicit Reporter(ScriptRunner& runner) : runner_(runner) {}
     [[noreturn]] void reportAndExit(const std::string& boxTextGbk) override {
         runner_.print("fatal " + quoted(gbk::toUtf8(boxTextGbk)));
@@ -48,18 +48,19 @@ public:
         std::_Exit(runner_.errors_ ? 1 : 0);
     }
 
-private:
+  private:
     ScriptRunner& runner_;
 };
 
 // Prints each request. By default nothing is asked of the system; with `logind on` the login
 // manager on whatever bus DBUS_SYSTEM_BUS_ADDRESS names is asked, and its answer printed.
 class ScriptRunner::Shutdown final : public power::ShutdownOperation {
-public:
+  public:
     explicit Shutdown(ScriptRunner& runner)
         : reporting_(std::make_unique<power::RecordingShutdownOperation>(),
                      [this, &runner](std::int32_t mode, bool force, bool result) {
-                         std::string line = "shutdown " + std::to_string(mode) + (force ? " true" : " false");
+                         std::string line =
+                             "shutdown " + std::to_string(mode) + (force ? " true" : " false");
                          if (system_) {
                              line += result ? " -> true" : " -> false";
                          }
@@ -69,9 +70,11 @@ public:
         system_ = true;
         reporting_.replaceInner(power::makeSystemShutdownOperation());
     }
-    bool shutDown(std::int32_t mode, bool force) override { return reporting_.shutDown(mode, force); }
+    bool shutDown(std::int32_t mode, bool force) override {
+        return reporting_.shutDown(mode, force);
+    }
 
-private:
+  private:
     power::ReportingShutdownOperation reporting_;
     bool system_ = false;
 };
@@ -113,7 +116,9 @@ int ScriptRunner::run() {
     return errors_ ? 1 : 0;
 }
 
-void ScriptRunner::print(const std::string& line) { out_ << line << '\n' << std::flush; }
+void ScriptRunner::print(const std::string& line) {
+    out_ << line << '\n' << std::flush;
+}
 
 void ScriptRunner::error(const std::string& message) {
     errors_ = true;
@@ -126,7 +131,8 @@ void ScriptRunner::runCommands() {
         if (!line.empty() && line.back() == '\r') {
             line.pop_back();
         }
-        if (line.find_first_not_of(" \t") == std::string::npos || line[line.find_first_not_of(" \t")] == '#') {
+        if (line.find_first_not_of(" \t") == std::string::npos ||
+            line[line.find_first_not_of(" \t")] == '#') {
             continue;
         }
         execute(line);
@@ -297,7 +303,8 @@ void ScriptRunner::executeInProgram(const std::string& command, const std::strin
         std::string value;
         std::getline(words >> std::ws, value);
         rt::Control* control = inspector.control(name);
-        const auto type = control != nullptr ? rt::propertyType(control->kind(), index) : std::nullopt;
+        const auto type =
+            control != nullptr ? rt::propertyType(control->kind(), index) : std::nullopt;
         if (!type) {
             error("no property " + std::to_string(index) + " of a control named " + name);
             return;

@@ -14,7 +14,7 @@
 namespace ui_script {
 
 class ScriptRunner {
-public:
+  public:
     ScriptRunner(std::istream& in, std::ostream& out);
     ~ScriptRunner();
     ScriptRunner(const ScriptRunner&) = delete;
@@ -23,7 +23,7 @@ public:
     // Runs the whole script; returns the runner's exit status (non-zero after any error).
     int run();
 
-private:
+  private:
     class Loop;
     class Reporter;
     class Shutdown;
