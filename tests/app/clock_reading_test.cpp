@@ -24,7 +24,7 @@ using namespace shutdown_timer;
 
 // Virtual time whose second can turn in the middle of a tick.
 class TurningClock final : public timing::TimeSource {
-public:
+  public:
     timing::VirtualTimeSource& time() { return time_; }
 
     // After `reads` more readings of the local time, the time of day moves on one second.
@@ -42,13 +42,13 @@ public:
         return time_.createTimer(std::move(onTick));
     }
 
-private:
+  private:
     timing::VirtualTimeSource time_;
     int readsBeforeTurn_ = 0;
 };
 
 class RecordingShutdown final : public power::ShutdownOperation {
-public:
+  public:
     bool shutDown(std::int32_t mode, bool force) override {
         calls.push_back(std::to_string(mode) + (force ? " true" : " false"));
         return true;
@@ -60,13 +60,13 @@ struct FatalReported {
     std::string text;
 };
 class ThrowingReporter final : public rt::FatalErrorReporter {
-public:
+  public:
     [[noreturn]] void reportAndExit(const std::string& text) override { throw FatalReported{text}; }
 };
 
 // The message loop is the test's body, run with the window loaded and its clock timer going.
 class BodyLoop final : public rt::MessageLoop {
-public:
+  public:
     void run() override { body(*runtime); }
     void quit() override {}
     std::function<void(rt::Runtime&)> body;
@@ -80,7 +80,7 @@ std::string clockText(const timing::DateTime& time) {
 }
 
 class ClockReading : public ::testing::Test {
-protected:
+  protected:
     // Runs the real program with its embedded window; `body` stands in for the message loop.
     void runProgram(std::function<void(rt::Runtime&)> body) {
         loop.body = std::move(body);

@@ -273,12 +273,13 @@ void ScriptRunner::executeInProgram(const std::string& command, const std::strin
             return;
         }
         time_.advance(ms);
-    } else if (command == "get") {
+    } else if (command == "get" || command == "set") {
+        // NAME INDEX, and for set the VALUE as get prints it: a write by the program itself.
         std::istringstream words(rest);
         std::string name;
         int index = -1;
         if (!(words >> name >> index)) {
-            error("get wants NAME INDEX");
+            error(command + " wants NAME INDEX" + (command == "set" ? " VALUE" : ""));
             return;
         }
         rt::Control* control = inspector.control(name);
@@ -286,29 +287,17 @@ void ScriptRunner::executeInProgram(const std::string& command, const std::strin
             error("no control named " + name);
             return;
         }
-        if (!rt::propertyType(control->kind(), index)) {
+        const std::optional<rt::ValueType> type = rt::propertyType(control->kind(), index);
+        if (!type) {
             error(name + " has no property " + std::to_string(index));
             return;
         }
-        print(name + " " + std::to_string(index) + " = " + formatValue(control->get(index)));
-    } else if (command == "set") {
-        // A write by the program itself, as a handler would make it.
-        std::istringstream words(rest);
-        std::string name;
-        int index = -1;
-        if (!(words >> name >> index)) {
-            error("set wants NAME INDEX VALUE");
+        if (command == "get") {
+            print(name + " " + std::to_string(index) + " = " + formatValue(control->get(index)));
             return;
         }
         std::string value;
         std::getline(words >> std::ws, value);
-        rt::Control* control = inspector.control(name);
-        const auto type =
-            control != nullptr ? rt::propertyType(control->kind(), index) : std::nullopt;
-        if (!type) {
-            error("no property " + std::to_string(index) + " of a control named " + name);
-            return;
-        }
         const std::optional<rt::Value> parsed = parseValue(*type, value);
         if (!parsed) {
             error("not a value of that property: " + value);
