@@ -88,6 +88,7 @@ bool waitReadable(int fd, int stop, int timeoutMs) {
 enum class Behaviour {
     Answers,          // as dbus-daemon: reads the opener, answers REJECTED with its mechanisms
     AnswersInPieces,  // the same answer in two parts, a moment apart
+    StopsMidLine,     // the first part of the answer, then nothing more
     NeverAccepts,     // a stopped daemon: the kernel queues the connection, nobody takes it
     HangsUpAtOnce,    // accepts and closes straight away
 };
@@ -151,13 +152,15 @@ class StandInBus {
             }
             received_.append(buffer, static_cast<std::size_t>(got));
         }
-        if (behaviour == Behaviour::AnswersInPieces) {
+        if (behaviour != Behaviour::Answers) {
             ::send(client.get(), "REJECTED ", 9, MSG_NOSIGNAL);
             std::this_thread::sleep_for(50ms);
         }
-        const std::string_view rest =
-            behaviour == Behaviour::AnswersInPieces ? "EXTERNAL\r\n" : "REJECTED EXTERNAL\r\n";
-        ::send(client.get(), rest.data(), rest.size(), MSG_NOSIGNAL);
+        if (behaviour != Behaviour::StopsMidLine) {
+            const std::string_view rest =
+                behaviour == Behaviour::AnswersInPieces ? "EXTERNAL\r\n" : "REJECTED EXTERNAL\r\n";
+            ::send(client.get(), rest.data(), rest.size(), MSG_NOSIGNAL);
+        }
         // Stay until the prober hangs up.
         waitReadable(client.get(), stopPipe_[0], kPatienceMs);
     }
@@ -220,6 +223,14 @@ TEST_F(BusProbe, DaemonThatNeverTakesTheConnectionIsNoAnswerWithinTheBudget) {
         EXPECT_EQ(outcome.result, ProbeResult::NoAnswer);
         EXPECT_LT(outcome.took, kGenerousBound);
     }
+}
+
+TEST_F(BusProbe, DaemonThatStopsInTheMiddleOfItsAnswerIsNoAnswerWithinTheBudget) {
+    StandInBus bus(socketPath("bus"), Behaviour::StopsMidLine);
+    const Outcome outcome = probe(bus.address());
+    EXPECT_EQ(outcome.result, ProbeResult::NoAnswer);
+    EXPECT_LT(outcome.took, kGenerousBound);
+    EXPECT_EQ(bus.received(), kOpener);
 }
 
 TEST_F(BusProbe, FullQueueOfWaitingConnectionsIsNoAnswerWithinTheBudget) {
