@@ -15,7 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     python3 dbus python3-dbusmock     # a private system bus with a stand-in login manager
     g++-mingw-w64-i686                # keeps the Windows shut-down code compiling
     clang libclang-rt-14-dev          # libFuzzer and the sanitizers
-    xvfb xdotool x11-utils            # the real window under a virtual X server
+    xvfb xdotool x11-utils imagemagick  # the real window under a virtual X server
     valgrind
     desktop-file-utils                # validates the desktop entry
   )

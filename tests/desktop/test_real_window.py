@@ -11,7 +11,8 @@ login manager.
     test_real_window.py PATH/TO/shutdown-timer [unittest options, e.g. -v or -k esc]
 
 SHUTDOWN_TIMER_SCREENSHOT=FILE.png also keeps a picture of the window in the middle of a
-countdown. Exits with 77 (a skip for CTest) when Xvfb, xdotool or ImageMagick's import is missing.
+countdown (taken with ImageMagick's import; without it no picture is taken, and asking for one
+fails). Exits with 77 (a skip for CTest) when Xvfb or xdotool is missing.
 """
 
 import contextlib
@@ -37,7 +38,8 @@ import private_logind  # noqa: E402  pylint: disable=wrong-import-position
 import dbus  # noqa: E402  pylint: disable=wrong-import-position
 
 SKIP = 77
-TOOLS = ('Xvfb', 'xdotool', 'import')
+TOOLS = ('Xvfb', 'xdotool')
+SCREENSHOT_TOOL = 'import'
 
 WINDOW_TITLE = '截图工具'
 WINDOW_SIZE = (265, 496)
@@ -86,6 +88,7 @@ DROPPED_VARIABLES = ('DBUS_SESSION_BUS_ADDRESS', 'SESSION_MANAGER', 'XDG_SESSION
 NO_SESSION_BUS = 'unix:path=/nonexistent/desktop-tests/session_bus_socket'
 
 TIMINGS: List[Tuple[str, float]] = []
+MEASURED: List[str] = []
 
 
 class RefusedToRun(RuntimeError):
@@ -360,7 +363,8 @@ class ProgramRun:
     def _report(self) -> None:
         """What a failure needs to be understood, on stderr (CTest shows it)."""
         lines = ['', f'==== {os.path.basename(self.folder)}: what happened', *self.steps]
-        if self.window and self.process is not None and self.process.poll() is None:
+        if (self.window and self.process is not None and self.process.poll() is None and
+                shutil.which(SCREENSHOT_TOOL)):
             shot = os.path.join(self.folder, 'failure.png')
             try:
                 self.screenshot(shot)
@@ -439,19 +443,25 @@ class RealWindowTest(unittest.TestCase):
                                    f'of the start (program status {run.process.poll()})')
         elapsed = seen - before_start
         run.note(f'request {elapsed:.3f} s after the start click')
+        MEASURED.append(f'countdown of {SHORT_MINUTES} minutes: request seen {elapsed:.3f} s '
+                        f'after the start click')
         self.assertGreaterEqual(elapsed, SHORT_SECONDS - EARLY_TOLERANCE,
                                 f'{SHORT_MINUTES} minutes ended after only {elapsed:.3f} s')
         return calls, elapsed
 
     def test_countdown_ends_in_forced_power_off(self) -> None:
+        wanted = os.environ.get('SHUTDOWN_TIMER_SCREENSHOT')
+        can_shoot = shutil.which(SCREENSHOT_TOOL) is not None
+        if wanted and not can_shoot:
+            self.fail('SHUTDOWN_TIMER_SCREENSHOT is set, but ImageMagick\'s import is missing')
         with self.run_program('countdown_power_off') as run:
-            shot = os.path.join(run.folder, 'countdown.png')
+            shot = os.path.join(run.folder, 'countdown.png') if can_shoot else None
             calls, _ = self.run_short_countdown(run, screenshot=shot)
-            self.assertEqual(png_size(shot), WINDOW_SIZE, 'the screenshot shows the window')
-            wanted = os.environ.get('SHUTDOWN_TIMER_SCREENSHOT')
-            if wanted:
-                os.makedirs(os.path.dirname(os.path.abspath(wanted)), exist_ok=True)
-                shutil.copyfile(shot, wanted)
+            if shot:
+                self.assertEqual(png_size(shot), WINDOW_SIZE, 'the screenshot shows the window')
+                if wanted:
+                    os.makedirs(os.path.dirname(os.path.abspath(wanted)), exist_ok=True)
+                    shutil.copyfile(shot, wanted)
             self.assert_only_request(run, calls, 'PowerOffWithFlags')
             # The countdown stopped with its request: no further tick asks again.
             time.sleep(QUIET_AFTER_REQUEST)
@@ -506,6 +516,9 @@ class RealWindowTest(unittest.TestCase):
                                            f'target {hour}:{minute}:{second}')
                 arrived = time.time() - (time.monotonic() - seen)
                 run.note(f'request seen {arrived - target:+.3f} s from the target second')
+                MEASURED.append(f'clock time {hour}:{minute}:{second}: request seen '
+                                f'{arrived - target:+.3f} s from the start of that second '
+                                f'(started {target - started:.3f} s before it)')
                 self.assert_only_request(run, calls, 'PowerOffWithFlags')
                 stamps = call_stamps(run.logind.address)
                 self.assertEqual(len(stamps), 1, stamps)
@@ -565,7 +578,7 @@ def main() -> int:
         return 2
     missing = [tool for tool in TOOLS if shutil.which(tool) is None]
     if missing:
-        print(f'skipped: {", ".join(missing)} not installed (xvfb, xdotool, imagemagick)',
+        print(f'skipped: {", ".join(missing)} not installed (packages xvfb, xdotool)',
               file=sys.stderr)
         return SKIP
     RealWindowTest.binary = os.path.abspath(sys.argv[1])
@@ -574,6 +587,8 @@ def main() -> int:
     for name, seconds in TIMINGS:
         print(f'{seconds:6.2f} s  {name}')
     print(f'{time.monotonic() - began:6.2f} s  in all')
+    for line in MEASURED:
+        print(line)
     passed = program.result.wasSuccessful()
     if RealWindowTest.folder:
         if passed:
