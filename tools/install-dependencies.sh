@@ -9,7 +9,7 @@ packages=(
   libpng-dev libjpeg-dev          # the skin pictures
   fonts-noto-cjk fonts-wqy-zenhei # Chinese texts
 )
-if [[ "${1:-}" == "--test" ]]; then
+if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then
   packages+=(
     libgtest-dev                      # unit tests
     python3 dbus python3-dbusmock     # a private system bus with a stand-in login manager
@@ -18,6 +18,13 @@ if [[ "${1:-}" == "--test" ]]; then
     xvfb xdotool x11-utils imagemagick  # the real window under a virtual X server
     valgrind
     desktop-file-utils                # validates the desktop entry
+  )
+fi
+
+if [[ "${1:-}" == "--bench" ]]; then
+  packages+=(
+    dbus-daemon                        # a private session bus for the measured programs
+    libxcb1-dev libxcb-damage0-dev     # the start-up watcher sees the first frame through DAMAGE
   )
 fi
 

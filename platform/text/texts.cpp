@@ -204,7 +204,9 @@ Text ofDouble(double value) {
         return "0";
     }
     if (std::isinf(value)) {
-        return value > 0 ? Text(kInfinityText) : "-" + Text(kInfinityText);
+        Text text(value < 0 ? "-" : "");
+        text += kInfinityText;
+        return text;
     }
     if (std::isnan(value)) {
         // Never made by the program's own arithmetic. The invalid operations of the x87/SSE

@@ -1,5 +1,5 @@
 // The probe's record: one line per observation, each stamped on the monotonic clock (and, where
-// the wall-clock second matters, on the real-time clock too), for bench/harness to analyse.
+// the wall-clock second matters, on the real-time clock too), for benchmarks/harness to analyse.
 #pragma once
 
 #include <cstdint>

@@ -3,6 +3,8 @@
 import os
 from dataclasses import dataclass
 
+from session_bus import NO_SYSTEM_BUS
+
 WIDTH, HEIGHT = 265, 496  # both windows' outer size, by which the start-up watcher finds them
 
 
@@ -19,8 +21,12 @@ def subjects(build_dir):
     ]
 
 
-def gui_env(display, runtime_dir):
-    """The desktop as the programs see it here: a private X server and a private runtime folder."""
+def desktop_env(runtime_dir, session_bus, display=None):
+    """The desktop as the programs see it here: a private runtime folder and session bus, no
+    system bus, and, for a window, a private X server."""
     env = dict(os.environ)
-    env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir)
+    env.update(XDG_RUNTIME_DIR=runtime_dir, DBUS_SESSION_BUS_ADDRESS=session_bus,
+               DBUS_SYSTEM_BUS_ADDRESS=NO_SYSTEM_BUS)
+    if display is not None:
+        env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb")
     return env

@@ -35,8 +35,8 @@ def render(mode, machine, startup, idle, idle_s, day, timing):
              1.3),
         _row(f"Idle CPU: utime+stime over {idle_s:g} s, both modes waiting", ia["cpu_ms"],
              ip["cpu_ms"], "ms", 0, "≤ 2×", 2.0),
-        _row(f"Idle CPU: on-CPU time of all threads over {idle_s:g} s (schedstat, for reference)",
-             ia["run_ms"], ip["run_ms"], "ms", 1),
+        _row(f"Idle CPU: the same, to the ns: on-CPU time of all threads over {idle_s:g} s "
+             "(schedstat)", ia["run_ms"], ip["run_ms"], "ms", 1, "≤ 2×", 2.0),
         _row(f"Memory: peak, VmHWM after the idle run", ia["hwm_kb"], ip["hwm_kb"], "kB", 0),
     ]
     clock_ok = clock["skipped"] == 0 and clock["twice"] == 0 and clock["malformed"] == 0
@@ -50,7 +50,7 @@ def render(mode, machine, startup, idle, idle_s, day, timing):
         "Clock ticks: ms after the wall-clock second turned",
         clock["phase_ms"].format(1, "ms"), "—", "—"))
     lines.append(_program_row(
-        "Clock ticks: period − 1000 ms", clock["period_error_ms"].format(1, "ms"), "—", "—"))
+        "Clock ticks: period − 1000 ms", clock["period_error_ms"].format(2, "ms"), "—", "—"))
     error = countdown["error_ms"]
     if error is None:
         lines.append(_program_row("One-minute countdown: request − 60.000 s", "no countdown ended",
@@ -63,6 +63,7 @@ def render(mode, machine, startup, idle, idle_s, day, timing):
                if countdown["foreign_actions"] else ""),
             error.format(1, "ms"), "within ±50 ms",
             "met" if worst <= 50 and not countdown["foreign_actions"] else "missed"))
-    lines.append(_program_row("ui-script: a virtual day (86 400 s) of both modes waiting, wall clock",
-                              day.format(3, "s"), "—", "—"))
+    lines.append(_program_row(
+        "ui-script: a virtual day (86 400 s) of both modes waiting, wall clock",
+        day.format(3, "s"), "—", "—"))
     return "\n".join(lines) + "\n"

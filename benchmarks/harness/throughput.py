@@ -5,7 +5,6 @@ The script starts a countdown of 9999 minutes (more than a day) and a clock-time
 virtual time pass in one command. The wall clock covers the whole ui-script process, from
 spawn to exit."""
 
-import os
 import subprocess
 import time
 
@@ -35,8 +34,8 @@ EXPECTED = [
 ]
 
 
-def _one_run(ui_script, runtime_dir):
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime_dir)
+def _one_run(ui_script, env):
+    env = dict(env, QT_QPA_PLATFORM="offscreen")
     started = time.perf_counter()
     result = subprocess.run([ui_script], input=SCRIPT, env=env, capture_output=True, text=True,
                             timeout=3600)
@@ -48,9 +47,9 @@ def _one_run(ui_script, runtime_dir):
     return elapsed
 
 
-def measure(ui_script, runtime_dir, repeats, log):
+def measure(ui_script, env, repeats, log):
     seconds = []
     for repeat in range(repeats):
-        seconds.append(_one_run(ui_script, runtime_dir))
+        seconds.append(_one_run(ui_script, env))
         log(f"ui-script day {repeat + 1}/{repeats}: {seconds[-1]:.3f} s")
     return Spread.of(seconds)

@@ -1,4 +1,5 @@
-"""A private X server for the measurements: Xvfb on a display of its own, started and stopped here."""
+"""A private X server for the measurements: Xvfb on a display of its own, started and stopped
+here."""
 
 import os
 import subprocess

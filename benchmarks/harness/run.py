@@ -1,4 +1,4 @@
-"""Runs every measurement of ./bench and prints the one table. See bench/RESULTS.md."""
+"""Runs every measurement of ./bench and prints the one table. See benchmarks/RESULTS.md."""
 
 import argparse
 import datetime
@@ -11,7 +11,8 @@ import startup_memory
 import table
 import throughput
 import timing
-from subjects import gui_env, subjects
+from session_bus import session_bus
+from subjects import desktop_env, subjects
 from xvfb import xvfb
 
 MODES = {
@@ -21,14 +22,19 @@ MODES = {
 }
 
 
-def machine():
+def load_average():
+    """The 1-, 5- and 15-minute load averages: other work on the machine skews every figure."""
+    with open("/proc/loadavg") as loadavg:
+        return " ".join(loadavg.read().split()[:3])
+
+
+def machine(load_at_start):
     with open("/proc/cpuinfo") as cpuinfo:
         model = next((line.split(":", 1)[1].strip() for line in cpuinfo
                       if line.startswith("model name")), "unknown CPU")
-    with open("/proc/loadavg") as loadavg:
-        load = " ".join(loadavg.read().split()[:3])
-    return (f"{datetime.datetime.now().strftime('%Y-%m-%d %H:%M')}, {os.cpu_count()} CPUs "
-            f"(nproc {len(os.sched_getaffinity(0))}), {model}, load average at the end {load}.")
+    return (f"{datetime.datetime.now().strftime('%Y-%m-%d %H:%M')}, nproc "
+            f"{len(os.sched_getaffinity(0))}, {model}; load average at the start "
+            f"{load_at_start}, at the end {load_average()}.")
 
 
 def main():
@@ -48,21 +54,25 @@ def main():
               flush=True)
 
     programs = subjects(build)
-    with tempfile.TemporaryDirectory(prefix="bench-xdg-") as runtime_dir, \
+    load_at_start = load_average()
+    with tempfile.TemporaryDirectory(prefix="bench-xdg-") as runtime_dir, session_bus() as bus, \
             xvfb() as first, xvfb(int(first[1:]) + 1) as second:
-        envs = [gui_env(first, runtime_dir), gui_env(second, runtime_dir)]
-        log(f"start-up and memory on {first}, {plan['startups']} runs each")
+        envs = [desktop_env(runtime_dir, bus, first), desktop_env(runtime_dir, bus, second)]
+        log(f"load average {load_average()}; start-up and memory on {first}, "
+            f"{plan['startups']} runs each")
         startup = startup_memory.measure(os.path.join(build, "startup-watch"), programs, envs[0],
                                          plan["startups"], log)
-        log(f"idle cost on {first} and {second}, {plan['idles']} runs of {plan['idle_s']} s")
+        log(f"load average {load_average()}; idle cost on {first} and {second}, "
+            f"{plan['idles']} runs of {plan['idle_s']} s")
         idle = idle_cpu.measure(programs, envs, plan["idle_s"], plan["idles"], shots, log)
-        log(f"ui-script, {plan['days']} virtual days")
-        day = throughput.measure(os.path.join(build, "ui-script"), runtime_dir, plan["days"], log)
-        log(f"timing probe on {first} for {plan['timing_s']} s")
+        log(f"load average {load_average()}; ui-script, {plan['days']} virtual days")
+        day = throughput.measure(os.path.join(build, "ui-script"), desktop_env(runtime_dir, bus),
+                                 plan["days"], log)
+        log(f"load average {load_average()}; timing probe on {first} for {plan['timing_s']} s")
         timed = timing.measure(os.path.join(build, "bench-timing-probe"), envs[0],
                                plan["timing_s"], log)
 
-    text = table.render(mode, machine(), startup, idle, plan["idle_s"], day, timed)
+    text = table.render(mode, machine(load_at_start), startup, idle, plan["idle_s"], day, timed)
     print(text)
     if args.out:
         with open(args.out, "w") as out:
