@@ -150,8 +150,8 @@ ControlTemplate controlOf(const QJsonObject& object, const QJsonObject& skins) {
     control.name = stringField(object, "name").toStdString();
     require(!control.name.empty());
     control.number = numberField(object, "number");
-    control.place = QRect(pairField(object, "place"),
-                          QSize(pairField(object, "size").x(), pairField(object, "size").y()));
+    const QPoint size = pairField(object, "size");
+    control.place = QRect(pairField(object, "place"), QSize(size.x(), size.y()));
     require(control.place.width() >= 0 && control.place.height() >= 0);
     control.visible = boolField(object, "visible", true);
     control.disabled = boolField(object, "disabled", false);
@@ -178,8 +178,8 @@ ControlTemplate controlOf(const QJsonObject& object, const QJsonObject& skins) {
     }
     control.icon = stringField(object, "icon");
     if (object.contains(QLatin1String("iconSize"))) {
-        const QPoint size = pairField(object, "iconSize");
-        control.iconDrawSize = QSize(size.x(), size.y());
+        const QPoint iconSize = pairField(object, "iconSize");
+        control.iconDrawSize = QSize(iconSize.x(), iconSize.y());
     }
     control.background = stringField(object, "background");
     if (object.contains(QLatin1String("minimiseLooks"))) {

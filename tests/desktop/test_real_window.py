@@ -192,21 +192,10 @@ class XServer:
         return self
 
     def __exit__(self, *_exc) -> None:
-        _end(self._process)
+        private_logind.stop_process(self._process)
 
     def log(self) -> str:
         return _tail(self._log_path)
-
-
-def _end(process: Optional[subprocess.Popen]) -> None:
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 def _tail(path: str, size: int = 4000) -> str:
@@ -248,7 +237,7 @@ class ProgramRun:
             if kind is not None and not issubclass(kind, RefusedToRun):
                 self._report()
         finally:
-            _end(self.process)
+            private_logind.stop_process(self.process)
             if self.logind is not None:
                 self.logind.stop()
 

@@ -158,7 +158,8 @@ def _plain(value):
     return repr(value)
 
 
-def _stop(process: Optional[subprocess.Popen]) -> None:
+def stop_process(process: Optional[subprocess.Popen]) -> None:
+    """Ends a child politely, then firmly; a process already gone is left alone."""
     if process is None or process.poll() is not None:
         return
     process.terminate()
@@ -204,8 +205,8 @@ class PrivateLogind:
             self._bus = None
         if self._daemon is not None and self.setup.frozen_bus and self._daemon.poll() is None:
             self._daemon.send_signal(signal.SIGCONT)
-        _stop(self._mock)
-        _stop(self._daemon)
+        stop_process(self._mock)
+        stop_process(self._daemon)
         if self._daemon is not None and self._daemon.stdout:
             self._daemon.stdout.close()
         self._mock = None
@@ -374,7 +375,7 @@ def _run_command(command: List[str], environment: Mapping[str, str]) -> int:
     try:
         return child.wait()
     finally:
-        _stop(child)
+        stop_process(child)
 
 
 def main(argv: List[str]) -> int:
