@@ -4,19 +4,18 @@
 // readings would then show a mixed time such as 12:00:00 at 12:59:59 -> 13:00:00.
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "app/handlers.h"
 #include "app/main_window.h"
-#include "runtime/application.h"
 #include "runtime/runtime.h"
-#include "runtime/services.h"
-#include "time/virtual_time_source.h"
+#include "support/program_run.h"
+#include "support/virtual_time_source.h"
 
 namespace {
 
@@ -47,32 +46,6 @@ class TurningClock final : public timing::TimeSource {
     int readsBeforeTurn_ = 0;
 };
 
-class RecordingShutdown final : public power::ShutdownOperation {
-  public:
-    bool shutDown(std::int32_t mode, bool force) override {
-        calls.push_back(std::to_string(mode) + (force ? " true" : " false"));
-        return true;
-    }
-    std::vector<std::string> calls;
-};
-
-struct FatalReported {
-    std::string text;
-};
-class ThrowingReporter final : public rt::FatalErrorReporter {
-  public:
-    [[noreturn]] void reportAndExit(const std::string& text) override { throw FatalReported{text}; }
-};
-
-// The message loop is the test's body, run with the window loaded and its clock timer going.
-class BodyLoop final : public rt::MessageLoop {
-  public:
-    void run() override { body(*runtime); }
-    void quit() override {}
-    std::function<void(rt::Runtime&)> body;
-    rt::Runtime* runtime = nullptr;
-};
-
 std::string clockText(const timing::DateTime& time) {
     char text[16];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.hour, time.minute, time.second);
@@ -83,21 +56,12 @@ class ClockReading : public ::testing::Test {
   protected:
     // Runs the real program with its embedded window; `body` stands in for the message loop.
     void runProgram(std::function<void(rt::Runtime&)> body) {
-        loop.body = std::move(body);
-        rt::Services services{clock, shutdown, reporter, loop, rt::readEmbeddedTemplate};
-        rt::Runtime runtime(program(), services);
-        loop.runtime = &runtime;
-        try {
-            runtime.run();
-        } catch (const FatalReported&) {
-            FAIL() << "the program ended with a fatal error";
-        }
+        EXPECT_EQ(run.run(program(), std::move(body)), std::nullopt)
+            << "the program ended with a fatal error";
     }
 
     TurningClock clock;
-    RecordingShutdown shutdown;
-    ThrowingReporter reporter;
-    BodyLoop loop;
+    test_support::ProgramRun run{clock};
 };
 
 struct TurnCase {
@@ -158,7 +122,7 @@ TEST_F(ClockReading, ATargetOfTheHourBeforeIsNotReachedAtTheTurnOfTheHour) {
         clock.time().advance(1000);
         clock.turnAfterReads(0);
         clock.time().advance(5000);
-        EXPECT_TRUE(shutdown.calls.empty());
+        EXPECT_TRUE(run.shutdown().calls().empty());
         EXPECT_EQ(rt.integer(时钟3, rt::Timer::Period), 1000);
     });
 }

@@ -8,11 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "power/recording_shutdown_operation.h"
 #include "runtime/inspector.h"
 #include "runtime/runtime.h"
 #include "runtime/services.h"
+#include "support/throwing_reporter.h"
+#include "support/virtual_time_source.h"
 #include "text/gbk.h"
-#include "time/virtual_time_source.h"
 
 namespace {
 
@@ -24,21 +26,7 @@ constexpr rt::ControlRef kLabel{kWindow, 2};
 std::vector<std::string> journal;
 std::function<void(rt::Runtime&)> inLoop;
 
-struct FatalReported {
-    std::string text;  // UTF-8
-};
-
-class ThrowingReporter final : public rt::FatalErrorReporter {
-  public:
-    [[noreturn]] void reportAndExit(const std::string& boxTextGbk) override {
-        throw FatalReported{gbk::toUtf8(boxTextGbk)};
-    }
-};
-
-class NoShutdown final : public power::ShutdownOperation {
-  public:
-    bool shutDown(std::int32_t, bool) override { return false; }
-};
+using test_support::FatalReported;
 
 rt::Runtime* current = nullptr;
 
@@ -123,8 +111,8 @@ class RuntimeTest : public ::testing::Test {
     }
 
     timing::VirtualTimeSource time;
-    NoShutdown shutdown;
-    ThrowingReporter reporter;
+    power::RecordingShutdownOperation shutdown;
+    test_support::ThrowingReporter reporter;
     ScriptedLoop loop;
 };
 

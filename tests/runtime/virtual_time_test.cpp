@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "time/virtual_time_source.h"
+#include "support/virtual_time_source.h"
 
 namespace {
 

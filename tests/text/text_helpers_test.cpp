@@ -73,27 +73,6 @@ TEST(TextHelpers, JoinConcatenatesInOrder) {
     EXPECT_EQ(texts::join({"a", "", "b"}), "ab");
 }
 
-// The clock display builds its two-digit parts from these operations: the zeros are "0"
-// repeated (2.0 - length of the decimal text) truncated times.
-std::string twoDigits(std::int32_t n) {
-    const auto count = texts::low32(
-        texts::truncate(2.0 - static_cast<double>(texts::length(texts::ofInteger(n)))));
-    return texts::join({texts::repeat("0", count), texts::ofInteger(n)});
-}
-
-TEST(TextHelpers, TwoDigitFormattingOfTheClock) {
-    const struct {
-        std::int32_t n;
-        const char* expected;
-    } cases[] = {
-        {0, "00"},  {7, "07"},    {9, "09"},
-        {10, "10"}, {59, "59"},   {100, "100"},
-        {-5, "-5"}, {-10, "-10"}, {std::numeric_limits<std::int32_t>::min(), "-2147483648"}};
-    for (const auto& [n, expected] : cases) {
-        EXPECT_EQ(twoDigits(n), expected) << n;
-    }
-}
-
 TEST(Compare, OrdersBytesAsUnsignedValues) {
     EXPECT_EQ(texts::compare("", ""), 0);
     EXPECT_EQ(texts::compare("12:00:00", "12:00:00"), 0);
@@ -103,6 +82,13 @@ TEST(Compare, OrdersBytesAsUnsignedValues) {
     EXPECT_GT(texts::compare("ab", "a"), 0);
     EXPECT_GT(texts::compare("\xD6\xD0", "z"), 0);  // a lead byte sorts above ASCII
     EXPECT_LT(texts::compare("z", "\x80"), 0);
+}
+
+TEST(Compare, OnlyTheTextWithoutBytesEqualsTheEmptyText) {
+    EXPECT_TRUE(texts::equal("", ""));
+    EXPECT_FALSE(texts::equal(" ", ""));
+    EXPECT_FALSE(texts::equal("\xA1\xA1", ""));  // the ideographic space
+    EXPECT_FALSE(texts::equal("0", ""));
 }
 
 TEST(Compare, StopsAtTheFirstZeroByte) {

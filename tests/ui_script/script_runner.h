@@ -9,7 +9,7 @@
 
 #include "runtime/runtime.h"
 #include "runtime/services.h"
-#include "time/virtual_time_source.h"
+#include "support/virtual_time_source.h"
 
 namespace ui_script {
 

@@ -1,4 +1,4 @@
-#include "time/virtual_time_source.h"
+#include "support/virtual_time_source.h"
 
 namespace timing {
 namespace {

@@ -1,3 +1,4 @@
+// main() for the test programs that need a QApplication; offscreen, so no display is needed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
