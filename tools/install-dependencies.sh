@@ -18,6 +18,7 @@ if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then
     xvfb xdotool x11-utils imagemagick  # the real window under a virtual X server
     valgrind
     desktop-file-utils                # validates the desktop entry
+    python3-pil                       # tools/draw_skin.py, and the check that the icon is its drawing
   )
 fi
 
