@@ -27,9 +27,9 @@ TEST_P(TwoDigitFormatting, GivesTheDecimalTextWithAZeroInFrontOfOneCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TwoDigitFormatting,
-    ::testing::Values(TwoDigitCase{0, "00"}, TwoDigitCase{1, "01"}, TwoDigitCase{9, "09"},
-                      TwoDigitCase{10, "10"}, TwoDigitCase{23, "23"}, TwoDigitCase{59, "59"},
-                      TwoDigitCase{99, "99"}, TwoDigitCase{100, "100"},
+    ::testing::Values(TwoDigitCase{0, "00"}, TwoDigitCase{1, "01"}, TwoDigitCase{7, "07"},
+                      TwoDigitCase{9, "09"}, TwoDigitCase{10, "10"}, TwoDigitCase{23, "23"},
+                      TwoDigitCase{59, "59"}, TwoDigitCase{99, "99"}, TwoDigitCase{100, "100"},
                       // The minus sign counts: no zero goes in front of a negative number.
                       TwoDigitCase{-1, "-1"}, TwoDigitCase{-5, "-5"}, TwoDigitCase{-10, "-10"},
                       TwoDigitCase{std::numeric_limits<std::int32_t>::max(), "2147483647"},
