@@ -57,18 +57,18 @@ class Runtime::Impl final : public Inspector {
         }
     }
 
-    [[noreturn]] void fatal(std::int32_t code, std::string_view messageGbk) {
+    // The runtime's own failures carry no error code, only their text.
+    [[noreturn]] void fatal(const char* message) {
         std::fflush(stdout);
-        services_.fatalReporter.reportAndExit(fatalErrorText(code, messageGbk));
+        services_.fatalReporter.reportAndExit(fatalErrorText(0, gbk::fromUtf8(message)));
         std::_Exit(255);  // a reporter that returned after all must not let the program go on
     }
-    [[noreturn]] void fatalUtf8(const char* message) { fatal(0, gbk::fromUtf8(message)); }
 
     void initialise() {
         const std::optional<std::string> data = services_.readTemplate();
         std::optional<TemplateSet> parsed = data ? parseTemplate(*data) : std::nullopt;
         if (!parsed || !resolveBindings(*parsed)) {
-            fatalUtf8(kTemplateUnreadable);
+            fatal(kTemplateUnreadable);
         }
         template_ = std::move(*parsed);
     }
@@ -88,7 +88,7 @@ class Runtime::Impl final : public Inspector {
     void loadWindow(std::uint32_t number) {
         const WindowTemplate* data = findWindow(number);
         if (data == nullptr || windows_.count(number) != 0) {
-            fatalUtf8(kWindowLoadFailed);
+            fatal(kWindowLoadFailed);
         }
         LoadedWindow& window = windows_[number];
         window.widget = new controls::SkinnedWindow();
@@ -108,7 +108,7 @@ class Runtime::Impl final : public Inspector {
                                    [this](const QString& name) { return picture(name); }};
             std::unique_ptr<Control> control = createControl(controlData, context);
             if (!control) {
-                fatalUtf8(kWindowLoadFailed);
+                fatal(kWindowLoadFailed);
             }
             if (control->kind() == ControlKind::WindowEx) {
                 window.frame = static_cast<controls::FrameDecoration*>(control->widget());
@@ -149,10 +149,10 @@ class Runtime::Impl final : public Inspector {
         Control& control = find(ref);
         const std::optional<ValueType> declared = propertyType(control.kind(), index);
         if (!declared) {
-            fatalUtf8(kNoSuchProperty);
+            fatal(kNoSuchProperty);
         }
         if (*declared != type) {
-            fatalUtf8(kWrongPropertyType);
+            fatal(kWrongPropertyType);
         }
         return control;
     }
@@ -237,14 +237,14 @@ class Runtime::Impl final : public Inspector {
     Control& find(ControlRef ref) {
         const auto window = windows_.find(ref.window);
         if (window == windows_.end()) {
-            fatalUtf8(kWindowNotLoaded);
+            fatal(kWindowNotLoaded);
         }
         for (const auto& control : window->second.controls) {
             if (control->number() == ref.control) {
                 return *control;
             }
         }
-        fatalUtf8(kNoSuchControl);
+        fatal(kNoSuchControl);
     }
 
     // Every handler named in the template must be one of the program's.
@@ -358,9 +358,6 @@ Text Runtime::text(ControlRef control, int index) {
 std::int32_t Runtime::integer(ControlRef control, int index) {
     return std::get<std::int32_t>(impl_->read(control, index, ValueType::Integer));
 }
-double Runtime::number(ControlRef control, int index) {
-    return std::get<double>(impl_->read(control, index, ValueType::Double));
-}
 bool Runtime::boolean(ControlRef control, int index) {
     return std::get<bool>(impl_->read(control, index, ValueType::Boolean));
 }
@@ -368,9 +365,6 @@ void Runtime::setText(ControlRef control, int index, std::string_view value) {
     impl_->write(control, index, Value{std::string(value)});
 }
 void Runtime::setInteger(ControlRef control, int index, std::int32_t value) {
-    impl_->write(control, index, Value{value});
-}
-void Runtime::setNumber(ControlRef control, int index, double value) {
     impl_->write(control, index, Value{value});
 }
 void Runtime::setBoolean(ControlRef control, int index, bool value) {
@@ -384,9 +378,6 @@ timing::DateTime Runtime::localNow() {
 }
 bool Runtime::shutDown(std::int32_t mode, bool force) {
     return impl_->shutDown(mode, force);
-}
-void Runtime::fatal(std::int32_t code, std::string_view message) {
-    impl_->fatal(code, message);
 }
 int Runtime::run() {
     return impl_->run();

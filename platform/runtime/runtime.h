@@ -61,11 +61,9 @@ class Runtime {
 
     Text text(ControlRef control, int index);
     std::int32_t integer(ControlRef control, int index);
-    double number(ControlRef control, int index);
     bool boolean(ControlRef control, int index);
     void setText(ControlRef control, int index, std::string_view value);
     void setInteger(ControlRef control, int index, std::int32_t value);
-    void setNumber(ControlRef control, int index, double value);
     void setBoolean(ControlRef control, int index, bool value);
 
     // Gives the keyboard focus to a control.
@@ -75,9 +73,6 @@ class Runtime {
 
     // The operating system's shut-down operation (action mode 1 to 5).
     bool shutDown(std::int32_t mode, bool force);
-
-    // Shows the fatal error box and ends the process with status 255 (-1).
-    [[noreturn]] void fatal(std::int32_t code, std::string_view message);
 
     // Runs the program's entry, then the clean-up routines; returns the entry's result.
     int run();

@@ -46,20 +46,12 @@ TEST_F(SuperButtonClicks, DisabledButtonDoesNotClick) {
 }
 
 TEST(BuiltInButtonSkin, EveryDrawnPictureIsEmbeddedAndDecodes) {
-    int drawn = 0;
     for (const char* name :
          {"button_normal.png", "button_hover.png", "button_pressed.png", "button_disabled.png"}) {
-        if (!QFile::exists(QStringLiteral(BUILTIN_SKIN_SOURCE_DIR "/") + name)) {
-            continue;  // not drawn yet: the buttons use their plain drawing
-        }
-        ++drawn;
         QFile embedded(QStringLiteral(":/controls/skin/") + name);
         ASSERT_TRUE(embedded.open(QIODevice::ReadOnly)) << name;
         const QImage picture = image::decodePicture(embedded.readAll());
         EXPECT_EQ(picture.size(), QSize(120, 40)) << name;
-    }
-    if (drawn == 0) {
-        GTEST_SKIP() << "no built-in button pictures yet";
     }
 }
 
