@@ -6,7 +6,7 @@
 namespace shutdown_timer {
 
 void 时钟3_周期事件(Runtime& rt) {
-    rt.setText(标签EX3, rt::LabelEx::Caption, gbkText(指定时间倒计时中));
+    rt.setText(标签EX3, rt::LabelEx::Caption, rt::programText(指定时间倒计时中));
     // The mode knows the time only through the clock box: it compares texts, never times.
     const rt::Text target = rt.text(编辑框EX5, rt::EditboxEx::Content);
     const rt::Text clock = rt.text(编辑框EX6, rt::EditboxEx::Content);
@@ -14,12 +14,12 @@ void 时钟3_周期事件(Runtime& rt) {
         return;
     }
     rt.setInteger(时钟3, rt::Timer::Period, 0);
-    rt.setText(标签EX3, rt::LabelEx::Caption, gbkText(启动任务));
+    rt.setText(标签EX3, rt::LabelEx::Caption, rt::programText(启动任务));
     执行任务(rt);
 }
 
 void 超级按钮EX4_被单击(Runtime& rt) {
-    rt.setText(标签EX3, rt::LabelEx::Caption, gbkText(暂停修改中));
+    rt.setText(标签EX3, rt::LabelEx::Caption, rt::programText(暂停修改中));
     rt.setInteger(时钟3, rt::Timer::Period, 0);
     rt.setBoolean(编辑框EX2, rt::EditboxEx::Disabled, false);
     rt.setBoolean(编辑框EX3, rt::EditboxEx::Disabled, false);

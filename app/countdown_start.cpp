@@ -26,14 +26,14 @@ void 编辑框EX1_内容被改变(Runtime& rt) {
 
 void 超级按钮EX1_被单击(Runtime& rt) {
     if (texts::equal(rt.text(编辑框EX1, rt::EditboxEx::Content), "")) {
-        rt.setText(标签EX3, rt::LabelEx::Caption, gbkText(请输入时间));
+        rt.setText(标签EX3, rt::LabelEx::Caption, rt::programText(请输入时间));
     } else {
         rt.setInteger(时钟1, rt::Timer::Period, kCountdownPeriodMs);
         rt.setText(标签EX2, rt::LabelEx::Caption, texts::ofDouble(secondsOfMinutesBox(rt)));
         rt.setInteger(进度条EX1, rt::ProgressbarEx::Maximum,
                       texts::low32(texts::truncate(secondsOfMinutesBox(rt))));
         rt.setInteger(进度条EX1, rt::ProgressbarEx::Position, 0);
-        rt.setText(标签EX3, rt::LabelEx::Caption, gbkText(倒计时中));
+        rt.setText(标签EX3, rt::LabelEx::Caption, rt::programText(倒计时中));
         rt.setBoolean(编辑框EX1, rt::EditboxEx::Disabled, true);
     }
     rt.setBoolean(超级按钮EX1, rt::SuperbuttonEx::Disabled, true);

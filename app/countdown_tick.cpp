@@ -18,14 +18,14 @@ void 时钟1_周期事件(Runtime& rt) {
         return;
     }
     rt.setInteger(时钟1, rt::Timer::Period, 0);
-    rt.setText(标签EX3, rt::LabelEx::Caption, gbkText(启动任务));
+    rt.setText(标签EX3, rt::LabelEx::Caption, rt::programText(启动任务));
     执行任务(rt);
 }
 
 void 超级按钮EX2_被单击(Runtime& rt) {
     rt.setBoolean(编辑框EX1, rt::EditboxEx::Disabled, false);
     rt.setInteger(时钟1, rt::Timer::Period, 0);
-    rt.setText(标签EX3, rt::LabelEx::Caption, gbkText(暂停修改中));
+    rt.setText(标签EX3, rt::LabelEx::Caption, rt::programText(暂停修改中));
     rt.setBoolean(超级按钮EX1, rt::SuperbuttonEx::Disabled, false);
 }
 

@@ -1,7 +1,6 @@
 // The program's entry and the main window's created handler.
 #include "app/handlers.h"
 #include "app/main_window.h"
-#include "runtime/floating_point.h"
 
 namespace shutdown_timer {
 namespace {
@@ -18,7 +17,7 @@ int 启动子程序() {
 
 int 程序入口(Runtime& rt) {
     rt.initialise();
-    rt::setInitialFloatingPointEnvironment();
+    rt.initialiseFloatingPoint();
     数据初始化();
     rt.registerCleanup(清理);
     启动子程序();

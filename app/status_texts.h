@@ -1,13 +1,9 @@
-// The program's own texts, kept here in UTF-8 and handed to the window in GBK.
+// The program's own status texts, kept here in UTF-8; rt::programText gives them in GBK.
 #pragma once
 
-#include "text/gbk.h"
+#include <string_view>
 
 namespace shutdown_timer {
-
-inline rt::Text gbkText(std::string_view utf8) {
-    return gbk::fromUtf8(utf8);
-}
 
 inline constexpr std::string_view 请输入时间 = "请输入时间！";
 inline constexpr std::string_view 倒计时中 = "倒计时中……";

@@ -14,6 +14,7 @@
 #include "image/decode_picture.h"
 #include "runtime/control.h"
 #include "runtime/fatal_error.h"
+#include "runtime/floating_point.h"
 #include "runtime/inspector.h"
 #include "runtime/services.h"
 #include "runtime/window_template.h"
@@ -341,6 +342,9 @@ Runtime::~Runtime() = default;
 
 void Runtime::initialise() {
     impl_->initialise();
+}
+void Runtime::initialiseFloatingPoint() {
+    setInitialFloatingPointEnvironment();
 }
 void Runtime::registerCleanup(CleanupRoutine routine) {
     impl_->registerCleanup(routine);

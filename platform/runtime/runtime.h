@@ -40,6 +40,9 @@ struct Program {
     std::span<const HandlerBinding> handlers;
 };
 
+// The program's own texts are written in UTF-8 in its source; the controls take GBK.
+Text programText(std::string_view utf8);
+
 struct Services;
 class Inspector;
 
@@ -52,6 +55,9 @@ class Runtime {
 
     // Reads the window template and resolves its event bindings.
     void initialise();
+    // Rounding to nearest with every floating-point exception masked, whatever state the
+    // environment was left in: an overflow gives an infinity and an invalid operation a NaN.
+    void initialiseFloatingPoint();
     // Adds a routine to run at a normal end, once however often it is registered.
     void registerCleanup(CleanupRoutine routine);
     // Creates the window and its controls, raises its created event and shows it.
