@@ -4,7 +4,6 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "controls/skinned_window.h"
 #include "controls/title_button.h"
 
 namespace controls {
@@ -14,7 +13,7 @@ constexpr int kButtonGapFromRight = 3;  // the close button's right edge from th
 
 }  // namespace
 
-FrameDecoration::FrameDecoration(SkinnedWindow* window, QImage background,
+FrameDecoration::FrameDecoration(QWidget* window, QImage background,
                                  std::array<QImage, 3> minimiseLooks,
                                  std::array<QImage, 3> closeLooks)
     : QWidget(window),

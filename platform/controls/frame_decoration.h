@@ -12,7 +12,6 @@
 
 namespace controls {
 
-class SkinnedWindow;
 class TitleButton;
 
 class FrameDecoration : public QWidget {
@@ -20,7 +19,7 @@ class FrameDecoration : public QWidget {
 
   public:
     // The looks are normal, hover and pressed. Null pictures get a plain drawing instead.
-    FrameDecoration(SkinnedWindow* window, QImage background, std::array<QImage, 3> minimiseLooks,
+    FrameDecoration(QWidget* window, QImage background, std::array<QImage, 3> minimiseLooks,
                     std::array<QImage, 3> closeLooks);
 
     // Puts the title buttons above every control; call once all controls exist.

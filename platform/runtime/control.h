@@ -15,11 +15,11 @@
 #include "runtime/window_template.h"
 #include "time/time_source.h"
 
-namespace controls {
-class SkinnedWindow;
-}
+class QAbstractButton;
 
 namespace rt {
+
+enum class TitleBarButton { Minimise, Close };
 
 // The declared type of a property of a kind, or nothing when the kind has no such property.
 std::optional<ValueType> propertyType(ControlKind kind, int index);
@@ -40,6 +40,11 @@ class Control {
     void set(int index, const Value& value);
 
     virtual QWidget* widget() const { return nullptr; }
+    // Called once every control of the window exists, for a control that must lie under or
+    // over all the others.
+    virtual void windowComplete() {}
+    // A button of the title bar, for the control that draws the window's frame.
+    virtual QAbstractButton* titleBarButton(TitleBarButton) const { return nullptr; }
 
   protected:
     virtual Value getOwn(int index) const = 0;
@@ -58,7 +63,7 @@ class Control {
 };
 
 struct ControlContext {
-    controls::SkinnedWindow* window;
+    QWidget* window;
     timing::TimeSource& time;
     // Raises an event of the control being created: event number and two arguments.
     std::function<void(int event, std::int32_t a, std::int32_t b)> raise;

@@ -3,20 +3,12 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "runtime/properties.h"
-
-class QWidget;
-namespace controls {
-class FrameDecoration;
-}
+#include "runtime/control.h"
 
 namespace rt {
-
-class Control;
 
 class Inspector {
   public:
@@ -27,7 +19,8 @@ class Inspector {
     virtual Control* control(const std::string& name) const = 0;
     // The name of the control shown by `widget` (or one of its ancestors), or empty.
     virtual std::string controlNameOf(const QWidget* widget) const = 0;
-    virtual controls::FrameDecoration* frame(std::uint32_t window) const = 0;
+    // A button of the window's title bar, or null when no control draws one.
+    virtual QAbstractButton* titleBarButton(std::uint32_t window, TitleBarButton which) const = 0;
 };
 
 }  // namespace rt

@@ -9,7 +9,6 @@
 #include <map>
 #include <tuple>
 
-#include "controls/frame_decoration.h"
 #include "controls/skinned_window.h"
 #include "image/decode_picture.h"
 #include "runtime/control.h"
@@ -37,7 +36,6 @@ using EventKey = std::tuple<std::uint32_t, std::uint32_t, int>;
 struct LoadedWindow {
     QPointer<controls::SkinnedWindow> widget;
     std::vector<std::unique_ptr<Control>> controls;  // in creation order
-    controls::FrameDecoration* frame = nullptr;
 };
 
 ValueType typeOf(const Value& value) {
@@ -111,14 +109,10 @@ class Runtime::Impl final : public Inspector {
             if (!control) {
                 fatal(kWindowLoadFailed);
             }
-            if (control->kind() == ControlKind::WindowEx) {
-                window.frame = static_cast<controls::FrameDecoration*>(control->widget());
-            }
             window.controls.push_back(std::move(control));
         }
-        if (window.frame != nullptr) {
-            window.frame->lower();
-            window.frame->raiseTitleButtons();
+        for (const auto& control : window.controls) {
+            control->windowComplete();
         }
         QObject::connect(window.widget.data(), &controls::SkinnedWindow::closed,
                          [this, number] { destroyWindow(number); });
@@ -218,9 +212,17 @@ class Runtime::Impl final : public Inspector {
         }
         return {};
     }
-    controls::FrameDecoration* frame(std::uint32_t number) const override {
+    QAbstractButton* titleBarButton(std::uint32_t number, TitleBarButton which) const override {
         const auto it = windows_.find(number);
-        return it == windows_.end() ? nullptr : it->second.frame;
+        if (it == windows_.end()) {
+            return nullptr;
+        }
+        for (const auto& control : it->second.controls) {
+            if (QAbstractButton* button = control->titleBarButton(which)) {
+                return button;
+            }
+        }
+        return nullptr;
     }
 
   private:

@@ -8,7 +8,6 @@
 #include "controls/skin_label.h"
 #include "controls/skin_progress_bar.h"
 #include "controls/skin_radio_button.h"
-#include "controls/skinned_window.h"
 #include "controls/super_button.h"
 #include "runtime/control.h"
 #include "runtime/widget_controls.h"
@@ -65,7 +64,16 @@ class WidgetControl : public Control {
 class FrameControl final : public WidgetControl {
   public:
     FrameControl(const ControlTemplate& data, controls::FrameDecoration* frame)
-        : WidgetControl(data, frame), titleBarSetting_(data.titleBarSetting) {}
+        : WidgetControl(data, frame), frame_(frame), titleBarSetting_(data.titleBarSetting) {}
+
+    // The frame lies under every control, its title buttons over them.
+    void windowComplete() override {
+        frame_->lower();
+        frame_->raiseTitleButtons();
+    }
+    QAbstractButton* titleBarButton(TitleBarButton which) const override {
+        return which == TitleBarButton::Close ? frame_->closeButton() : frame_->minimiseButton();
+    }
 
   protected:
     Value getOwn(int) const override { return titleBarSetting_; }
@@ -74,6 +82,7 @@ class FrameControl final : public WidgetControl {
     }
 
   private:
+    controls::FrameDecoration* frame_;
     std::int32_t titleBarSetting_;
 };
 

@@ -2,6 +2,7 @@
 // bindings, timers and the fatal errors.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -223,6 +224,43 @@ TEST_F(RuntimeTest, ClosingTheLastWindowStopsItsTimersAndQuitsTheLoop) {
     EXPECT_EQ(run(templateWith(kControls)), "");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "tick"), 0);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "quit"), 1);
+}
+
+// Whatever order the template gives, the frame lies under every control and its title buttons
+// over them, where a control overlaps the title strip.
+TEST_F(RuntimeTest, TheFrameLiesUnderTheControlsAndItsTitleButtonsOverThem) {
+    const std::string controls = R"(
+        {"kind": "LabelEx", "name": "Before", "number": "2", "place": [0, 0], "size": [100, 80]},
+        {"kind": "WindowEx", "name": "F", "number": "4", "place": [0, 0], "size": [60, 60],
+         "background": "skin/background.jpg",
+         "minimiseLooks": ["skin/title_minimise_normal.png", "skin/title_minimise_hover.png",
+                           "skin/title_minimise_pressed.png"],
+         "closeLooks": ["skin/title_close_normal.png", "skin/title_close_hover.png",
+                        "skin/title_close_pressed.png"]},
+        {"kind": "LabelEx", "name": "After", "number": "5", "place": [0, 0], "size": [100, 30]})";
+    inLoop = [](rt::Runtime& rt) {
+        rt::Inspector& inspector = rt.inspector();
+        QWidget* window = inspector.windowWidget(kWindow);
+        const QObjectList stack = window->children();  // bottom first
+        const auto depth = [&](const char* name) {
+            return stack.indexOf(inspector.control(name)->widget());
+        };
+        EXPECT_LT(depth("F"), depth("Before"));
+        EXPECT_LT(depth("F"), depth("After"));
+        for (const auto which : {rt::TitleBarButton::Minimise, rt::TitleBarButton::Close}) {
+            QAbstractButton* button = inspector.titleBarButton(kWindow, which);
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(window->childAt(button->geometry().center()), button);
+        }
+    };
+    EXPECT_EQ(run(templateWith(controls)), "");
+}
+
+TEST_F(RuntimeTest, AWindowWithoutAFrameHasNoTitleBarButtons) {
+    inLoop = [](rt::Runtime& rt) {
+        EXPECT_EQ(rt.inspector().titleBarButton(kWindow, rt::TitleBarButton::Close), nullptr);
+    };
+    EXPECT_EQ(run(templateWith(kControls)), "");
 }
 
 }  // namespace

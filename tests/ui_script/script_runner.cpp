@@ -13,7 +13,6 @@
 #include <sstream>
 
 #include "app/handlers.h"
-#include "controls/frame_decoration.h"
 #include "input_events.h"
 #include "power/recording_shutdown_operation.h"
 #include "power/reporting_shutdown_operation.h"
@@ -236,12 +235,12 @@ void ScriptRunner::executeInProgram(const std::string& command, const std::strin
             mouse(target, action);
         }
     } else if (command == "titlebar") {
-        controls::FrameDecoration* frame = inspector.frame(inspector.loadedWindows().front());
+        const std::uint32_t shown = inspector.loadedWindows().front();
         QAbstractButton* button = nullptr;
-        if (frame != nullptr && rest == "close") {
-            button = frame->closeButton();
-        } else if (frame != nullptr && rest == "minimise") {
-            button = frame->minimiseButton();
+        if (rest == "close") {
+            button = inspector.titleBarButton(shown, rt::TitleBarButton::Close);
+        } else if (rest == "minimise") {
+            button = inspector.titleBarButton(shown, rt::TitleBarButton::Minimise);
         }
         if (button == nullptr) {
             error("no title bar button " + rest);
