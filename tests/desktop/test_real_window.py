@@ -306,6 +306,11 @@ class ProgramRun:
         self.note(f'key {name}')
         self._xdotool('key', name)
 
+    def key_burst(self, *names: str) -> None:
+        """Keys sent back to back, faster than any handler runs, so they queue up together."""
+        self.note(f'keys {" ".join(names)} without delay')
+        self._xdotool('key', '--delay', '0', *names)
+
     def move_pointer_away(self) -> None:
         """Off the window, so that no control shows its hover look."""
         self._xdotool('mousemove', '--sync', '0', '0')
@@ -542,6 +547,16 @@ class RealWindowTest(unittest.TestCase):
             calls = run.calls()
             self.assertEqual(calls, {MANAGER: [], run.logind.session_path: []},
                              'closing asks nothing of the login manager')
+
+    def test_keys_queued_behind_esc_are_dropped(self) -> None:
+        # The digits reach the program after the window has closed; they must not run the
+        # minutes box's change handler against a window that is gone.
+        with self.run_program('keys_after_esc') as run:
+            run.click(MINUTES_BOX, 'minutes box')
+            run.key_burst('Escape', '5', '5', '5', '5')
+            self.assert_closes_cleanly(run)
+            self.assertEqual(_tail(os.path.join(run.folder, 'stderr')), '',
+                             'nothing reported on the way out')
 
     # -- the guard -----------------------------------------------------------------------------
 
