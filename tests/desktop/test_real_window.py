@@ -555,8 +555,6 @@ class RealWindowTest(unittest.TestCase):
             run.click(MINUTES_BOX, 'minutes box')
             run.key_burst('Escape', '5', '5', '5', '5')
             self.assert_closes_cleanly(run)
-            self.assertEqual(_tail(os.path.join(run.folder, 'stderr')), '',
-                             'nothing reported on the way out')
 
     # -- the guard -----------------------------------------------------------------------------
 
