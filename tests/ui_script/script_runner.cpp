@@ -21,6 +21,7 @@
 #include "runtime/application.h"
 #include "runtime/control.h"
 #include "runtime/inspector.h"
+#include "runtime/window_template.h"
 #include "script_output.h"
 #include "text/gbk.h"
 
@@ -190,9 +191,12 @@ void ScriptRunner::start() {
             if (!stream) {
                 return std::nullopt;
             }
-            std::ostringstream bytes;
-            bytes << stream.rdbuf();
-            return bytes.str();
+            // One byte beyond the largest template is enough to refuse it: a file that never
+            // ends (/dev/zero) is not read to its end.
+            std::string bytes(rt::kMaxTemplateBytes + 1, '\0');
+            stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(stream.gcount()));
+            return bytes;
         };
     }
     rt::Services services{time_, *shutdown_, *reporter_, *loop_, readTemplate};
