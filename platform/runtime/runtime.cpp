@@ -280,11 +280,13 @@ class Runtime::Impl final : public Inspector {
         return true;
     }
 
-    // Runs the handler bound to an event; an unbound event does nothing.
+    // Runs the handler bound to an event; an unbound event does nothing. Input still queued
+    // for a window that has been closed (keys typed right behind Esc) is dropped: its handlers
+    // would only find the window gone.
     void dispatch(std::uint32_t window, std::uint32_t control, int event, std::int32_t a,
                   std::int32_t b) {
         const auto it = bindings_.find(EventKey{window, control, event});
-        if (it == bindings_.end()) {
+        if (it == bindings_.end() || !isLoaded(window)) {
             return;
         }
         if (const auto* plain = std::get_if<EventHandler>(&it->second)) {

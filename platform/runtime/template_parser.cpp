@@ -10,6 +10,15 @@
 namespace rt {
 namespace {
 
+// Bounds that every window can hold: a side no longer than the largest window, and a place
+// within X11's 16-bit coordinates, so that a place plus a size stays far from overflow. An icon
+// is scaled to its size once, when its button is made; a side of 1024 is four times the
+// largest icon picture and keeps that at a few megabytes.
+constexpr std::int32_t kMaxSide = 10000;
+constexpr std::int32_t kMaxIconSide = 1024;
+constexpr std::int32_t kMinPlace = -32768;
+constexpr std::int32_t kMaxPlace = 32767;
+
 // Any structural fault in the data aborts the whole read.
 struct Malformed : std::runtime_error {
     Malformed() : std::runtime_error("malformed window template") {}
@@ -65,6 +74,21 @@ QPoint pairField(const QJsonObject& object, const char* key) {
     require(value.isArray() && value.toArray().size() == 2);
     QJsonObject pair{{"x", value.toArray().at(0)}, {"y", value.toArray().at(1)}};
     return QPoint(intField(pair, "x"), intField(pair, "y"));
+}
+
+QPoint placeField(const QJsonObject& object, const char* key) {
+    const QPoint place = pairField(object, key);
+    require(place.x() >= kMinPlace && place.x() <= kMaxPlace && place.y() >= kMinPlace &&
+            place.y() <= kMaxPlace);
+    return place;
+}
+
+QSize sizeField(const QJsonObject& object, const char* key, std::int32_t smallest,
+                std::int32_t largest = kMaxSide) {
+    const QPoint size = pairField(object, key);
+    require(size.x() >= smallest && size.x() <= largest && size.y() >= smallest &&
+            size.y() <= largest);
+    return QSize(size.x(), size.y());
 }
 
 QStringList stringList(const QJsonValue& value) {
@@ -150,9 +174,7 @@ ControlTemplate controlOf(const QJsonObject& object, const QJsonObject& skins) {
     control.name = stringField(object, "name").toStdString();
     require(!control.name.empty());
     control.number = numberField(object, "number");
-    const QPoint size = pairField(object, "size");
-    control.place = QRect(pairField(object, "place"), QSize(size.x(), size.y()));
-    require(control.place.width() >= 0 && control.place.height() >= 0);
+    control.place = QRect(placeField(object, "place"), sizeField(object, "size", 0));
     control.visible = boolField(object, "visible", true);
     control.disabled = boolField(object, "disabled", false);
     control.tag = stringField(object, "tag").toStdString();
@@ -178,8 +200,7 @@ ControlTemplate controlOf(const QJsonObject& object, const QJsonObject& skins) {
     }
     control.icon = stringField(object, "icon");
     if (object.contains(QLatin1String("iconSize"))) {
-        const QPoint iconSize = pairField(object, "iconSize");
-        control.iconDrawSize = QSize(iconSize.x(), iconSize.y());
+        control.iconDrawSize = sizeField(object, "iconSize", 0, kMaxIconSide);
     }
     control.background = stringField(object, "background");
     if (object.contains(QLatin1String("minimiseLooks"))) {
@@ -198,10 +219,8 @@ WindowTemplate windowOf(const QJsonObject& object, const QJsonObject& skins) {
     window.number = numberField(object, "number");
     window.name = stringField(object, "name").toStdString();
     window.title = stringField(object, "title");
-    window.storedPlace = pairField(object, "place");
-    const QPoint size = pairField(object, "size");
-    require(size.x() > 0 && size.y() > 0 && size.x() <= 10000 && size.y() <= 10000);
-    window.size = QSize(size.x(), size.y());
+    window.storedPlace = placeField(object, "place");
+    window.size = sizeField(object, "size", 1);
     window.visible = boolField(object, "visible", true);
     window.startCentred = boolField(object, "startCentred", true);
     window.events = eventsField(object);
@@ -221,6 +240,9 @@ WindowTemplate windowOf(const QJsonObject& object, const QJsonObject& skins) {
 }  // namespace
 
 std::optional<TemplateSet> parseTemplate(const std::string& json) {
+    if (json.size() > kMaxTemplateBytes) {
+        return std::nullopt;
+    }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(
         QByteArray::fromRawData(json.data(), static_cast<qsizetype>(json.size())), &error);

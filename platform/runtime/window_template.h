@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -86,7 +87,12 @@ struct TemplateSet {
     std::vector<WindowTemplate> windows;
 };
 
-// Reads a template from its JSON text; nothing when the data is malformed.
+// The largest template the reader takes, in bytes; whoever reads one from a file need not
+// read further than one byte beyond it.
+inline constexpr std::size_t kMaxTemplateBytes = 1024 * 1024;
+
+// Reads a template from its JSON text; nothing when the data is malformed, larger than
+// kMaxTemplateBytes, or places or sizes anything beyond what a window can hold.
 std::optional<TemplateSet> parseTemplate(const std::string& json);
 
 }  // namespace rt

@@ -293,10 +293,19 @@ class ProgramRun:
                                                                 DISPLAY=self.server.display),
                               capture_output=True, text=True, check=check, timeout=10)
 
+    def _move_pointer(self, x: int, y: int) -> None:
+        # --sync waits for the pointer to move, so it would wait forever where it already is
+        # (the same place clicked by the case before, in a window at the same place).
+        where = dict(line.split('=', 1) for line in self._xdotool(
+            'getmouselocation', '--shell').stdout.split())
+        if (int(where['X']), int(where['Y'])) != (x, y):
+            self._xdotool('mousemove', '--sync', str(x), str(y))
+
     def click(self, place: Tuple[int, int], what: str) -> None:
         x, y = self.origin[0] + place[0], self.origin[1] + place[1]
         self.note(f'click {what} at {place}')
-        self._xdotool('mousemove', '--sync', str(x), str(y), 'click', '1')
+        self._move_pointer(x, y)
+        self._xdotool('click', '1')
 
     def type(self, text: str) -> None:
         self.note(f'type {text!r}')
@@ -306,9 +315,14 @@ class ProgramRun:
         self.note(f'key {name}')
         self._xdotool('key', name)
 
+    def key_burst(self, *names: str) -> None:
+        """Keys sent back to back, faster than any handler runs, so they queue up together."""
+        self.note(f'keys {" ".join(names)} without delay')
+        self._xdotool('key', '--delay', '0', *names)
+
     def move_pointer_away(self) -> None:
         """Off the window, so that no control shows its hover look."""
-        self._xdotool('mousemove', '--sync', '0', '0')
+        self._move_pointer(0, 0)
 
     def screenshot(self, path: str) -> None:
         subprocess.run(['import', '-silent', '-window', self.window, 'png:' + path],
@@ -542,6 +556,14 @@ class RealWindowTest(unittest.TestCase):
             calls = run.calls()
             self.assertEqual(calls, {MANAGER: [], run.logind.session_path: []},
                              'closing asks nothing of the login manager')
+
+    def test_keys_queued_behind_esc_are_dropped(self) -> None:
+        # The digits reach the program after the window has closed; they must not run the
+        # minutes box's change handler against a window that is gone.
+        with self.run_program('keys_after_esc') as run:
+            run.click(MINUTES_BOX, 'minutes box')
+            run.key_burst('Escape', '5', '5', '5', '5')
+            self.assert_closes_cleanly(run)
 
     # -- the guard -----------------------------------------------------------------------------
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,6 +66,11 @@ void onResized(rt::Runtime&) {
 void onTick(rt::Runtime&) {
     journal.push_back("tick");
 }
+// Like the program's own change handlers: it writes to its window.
+void onEdited(rt::Runtime& rt) {
+    journal.push_back("edited");
+    rt.setText(kLabel, rt::LabelEx::Caption, "edited");
+}
 
 int entry(rt::Runtime& rt) {
     rt.initialise();
@@ -75,8 +83,11 @@ int entry(rt::Runtime& rt) {
     return 0;
 }
 
-const rt::HandlerBinding kHandlers[] = {
-    {"created", onCreated}, {"moved", onMoved}, {"resized", onResized}, {"tick", onTick}};
+const rt::HandlerBinding kHandlers[] = {{"created", onCreated},
+                                        {"moved", onMoved},
+                                        {"resized", onResized},
+                                        {"tick", onTick},
+                                        {"edited", onEdited}};
 
 std::string templateWith(const std::string& controls, const std::string& number = "0x10") {
     return R"({"windows": [{"name": "w", "number": ")" + number +
@@ -261,6 +272,24 @@ TEST_F(RuntimeTest, AWindowWithoutAFrameHasNoTitleBarButtons) {
         EXPECT_EQ(rt.inspector().titleBarButton(kWindow, rt::TitleBarButton::Close), nullptr);
     };
     EXPECT_EQ(run(templateWith(kControls)), "");
+}
+
+TEST_F(RuntimeTest, InputThatArrivesAfterTheCloseIsDropped) {
+    // Keys typed right behind Esc are still queued for the edit box when its window is gone.
+    inLoop = [&](rt::Runtime& rt) {
+        auto* box = rt.inspector().windowWidget(kWindow)->findChild<QLineEdit*>();
+        ASSERT_NE(box, nullptr);
+        QTest::keyClick(box, '4');
+        rt.inspector().windowWidget(kWindow)->close();
+        QTest::keyClick(box, '5');
+        QTest::keyClick(box, '5');
+    };
+    const std::string controls = kControls + R"(,
+        {"kind": "EditboxEx", "name": "E", "number": "0x3", "place": [0, 20], "size": [50, 20],
+         "events": {"0": "edited"}})";
+    EXPECT_EQ(run(templateWith(controls)), "");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "edited"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "quit"), 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QWidget>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,6 +22,7 @@
 #include "runtime/application.h"
 #include "runtime/control.h"
 #include "runtime/inspector.h"
+#include "runtime/window_template.h"
 #include "script_output.h"
 #include "text/gbk.h"
 
@@ -83,6 +86,15 @@ namespace {
 QWidget* mainWindow(rt::Inspector& inspector) {
     const auto windows = inspector.loadedWindows();
     return windows.empty() ? nullptr : inspector.windowWidget(windows.front());
+}
+
+// The longest wait: the longest timer period, some 24.8 days of virtual time, which passes in
+// seconds; far longer waits would run the timers for hours.
+constexpr long long kLongestWait = 2147483647;
+
+std::string hexByte(unsigned char byte) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    return std::string("0x") + kDigits[byte >> 4] + kDigits[byte & 0xF];
 }
 
 bool parseClock(const std::string& text, int& hour, int& minute, int& second) {
@@ -189,9 +201,12 @@ void ScriptRunner::start() {
             if (!stream) {
                 return std::nullopt;
             }
-            std::ostringstream bytes;
-            bytes << stream.rdbuf();
-            return bytes.str();
+            // One byte beyond the largest template is enough to refuse it: a file that never
+            // ends (/dev/zero) is not read to its end.
+            std::string bytes(rt::kMaxTemplateBytes + 1, '\0');
+            stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            bytes.resize(static_cast<std::size_t>(stream.gcount()));
+            return bytes;
         };
     }
     rt::Services services{time_, *shutdown_, *reporter_, *loop_, readTemplate};
@@ -223,6 +238,11 @@ void ScriptRunner::executeInProgram(const std::string& command, const std::strin
             error(name + " has nothing to click");
             return nullptr;
         }
+        // A hidden control, or one of a window never shown, has no place on the screen.
+        if (!control->widget()->isVisible()) {
+            error(name + " is not visible");
+            return nullptr;
+        }
         return control->widget();
     };
 
@@ -246,8 +266,21 @@ void ScriptRunner::executeInProgram(const std::string& command, const std::strin
             error("no title bar button " + rest);
             return;
         }
+        if (!button->isVisible()) {
+            error("title bar button " + rest + " is not visible");
+            return;
+        }
         mouse(button, MouseAction::Click);
     } else if (command == "type") {
+        // Keys are typed by their character; a control character has none (`key` names keys).
+        const auto control = std::find_if(rest.begin(), rest.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        });
+        if (control != rest.end()) {
+            error("type wants printable text; control character " +
+                  hexByte(static_cast<unsigned char>(*control)) + " is not typed");
+            return;
+        }
         for (const QChar character : QString::fromStdString(rest)) {
             if (character.unicode() < 0x80) {
                 typeCharacter(window, character);
@@ -266,9 +299,14 @@ void ScriptRunner::executeInProgram(const std::string& command, const std::strin
         }
     } else if (command == "wait") {
         char* end = nullptr;
+        errno = 0;
         const long long ms = std::strtoll(rest.c_str(), &end, 10);
-        if (rest.empty() || *end != '\0' || ms < 0) {
+        if (rest.empty() || *end != '\0') {
             error("wait wants milliseconds, not \"" + rest + "\"");
+            return;
+        }
+        if (errno == ERANGE || ms < 0 || ms > kLongestWait) {
+            error("wait takes 0 to " + std::to_string(kLongestWait) + " milliseconds, not " + rest);
             return;
         }
         time_.advance(ms);
