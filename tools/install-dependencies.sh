@@ -6,7 +6,6 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev          # Qt 6 Widgets, DBus and Test
-  libpng-dev libjpeg-dev          # the skin pictures
   fonts-noto-cjk fonts-wqy-zenhei # Chinese texts
 )
 if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then

@@ -1,6 +1,5 @@
 #include "runtime/runtime.h"
 
-#include <QFile>
 #include <QPointer>
 
 #include <algorithm>
@@ -9,8 +8,8 @@
 #include <map>
 #include <tuple>
 
+#include "controls/read_picture.h"
 #include "controls/skinned_window.h"
-#include "image/decode_picture.h"
 #include "runtime/control.h"
 #include "runtime/fatal_error.h"
 #include "runtime/floating_point.h"
@@ -320,11 +319,8 @@ class Runtime::Impl final : public Inspector {
         if (cached != pictures_.end()) {
             return cached->second;
         }
-        QFile file(QStringLiteral(":/template/") + name);
-        QImage image;
-        if (!name.isEmpty() && file.open(QIODevice::ReadOnly)) {
-            image = image::decodePicture(file.readAll());
-        }
+        const QImage image =
+            name.isEmpty() ? QImage() : controls::readPicture(QStringLiteral(":/template/") + name);
         pictures_[name] = image;
         return image;
     }

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
+#include "controls/read_picture.h"
 #include "controls/super_button.h"
-#include "image/decode_picture.h"
 
 namespace {
 
@@ -48,9 +47,7 @@ TEST_F(SuperButtonClicks, DisabledButtonDoesNotClick) {
 TEST(BuiltInButtonSkin, EveryDrawnPictureIsEmbeddedAndDecodes) {
     for (const char* name :
          {"button_normal.png", "button_hover.png", "button_pressed.png", "button_disabled.png"}) {
-        QFile embedded(QStringLiteral(":/controls/skin/") + name);
-        ASSERT_TRUE(embedded.open(QIODevice::ReadOnly)) << name;
-        const QImage picture = image::decodePicture(embedded.readAll());
+        const QImage picture = controls::readPicture(QStringLiteral(":/controls/skin/") + name);
         EXPECT_EQ(picture.size(), QSize(120, 40)) << name;
     }
 }
