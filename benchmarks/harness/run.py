@@ -56,13 +56,14 @@ def main():
     programs = subjects(build)
     load_at_start = load_average()
     with tempfile.TemporaryDirectory(prefix="bench-xdg-") as runtime_dir, session_bus() as bus, \
-            xvfb() as first, xvfb(int(first[1:]) + 1) as second:
-        envs = [desktop_env(runtime_dir, bus, first), desktop_env(runtime_dir, bus, second)]
+            xvfb() as first, xvfb(int(first[1:]) + 1) as second, \
+            xvfb(int(second[1:]) + 1) as third:
+        envs = [desktop_env(runtime_dir, bus, display) for display in (first, second, third)]
         log(f"load average {load_average()}; start-up and memory on {first}, "
             f"{plan['startups']} runs each")
         startup = startup_memory.measure(os.path.join(build, "startup-watch"), programs, envs[0],
                                          plan["startups"], log)
-        log(f"load average {load_average()}; idle cost on {first} and {second}, "
+        log(f"load average {load_average()}; idle cost on {first}, {second} and {third}, "
             f"{plan['idles']} runs of {plan['idle_s']} s")
         idle = idle_cpu.measure(programs, envs, plan["idle_s"], plan["idles"], shots, log)
         log(f"load average {load_average()}; ui-script, {plan['days']} virtual days")

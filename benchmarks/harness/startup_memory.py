@@ -3,7 +3,8 @@
 startup-watch listens to the X server, starts the program, and stamps on one monotonic clock
 the moment just before the spawn, the MapNotify of the 265 x 496 window and the first DAMAGE
 report on it after that (the first frame drawn into the mapped window). At 2 s after the
-spawn it reads VmRSS and VmHWM from /proc/PID/status, then ends the program."""
+spawn it reads VmRSS and VmHWM from /proc/PID/status and Private_Dirty from
+/proc/PID/smaps_rollup, then ends the program."""
 
 import subprocess
 
@@ -11,7 +12,7 @@ from stats import Spread
 from subjects import HEIGHT, WIDTH
 
 SAMPLE_MS = 2000
-FIELDS = ("mapped_ms", "first_frame_ms", "rss_kb", "hwm_kb")
+FIELDS = ("mapped_ms", "first_frame_ms", "rss_kb", "hwm_kb", "private_dirty_kb")
 
 
 def _one_run(watcher, subject, env):

@@ -1,4 +1,4 @@
-"""The two programs measured side by side, and the environment they run in."""
+"""The programs measured side by side, and the environment they run in."""
 
 import os
 from dataclasses import dataclass
@@ -15,8 +15,10 @@ class Subject:
 
 
 def subjects(build_dir):
+    """The bare anchor, the anchor showing the program's start-up texts, and the program."""
     return [
         Subject("anchor", os.path.join(build_dir, "bench-anchor")),
+        Subject("anchor_texts", os.path.join(build_dir, "bench-anchor-cjk")),
         Subject("program", os.path.join(build_dir, "shutdown-timer")),
     ]
 

@@ -1,43 +1,64 @@
-"""The one table: each figure as median (min–max, runs), and the program's over the anchor's."""
+"""The one table: each figure as median (min–max, runs) for the two anchors and the program, the
+program's over each anchor's, and the goal, which names the anchor it is set against."""
 
 from stats import ratio
 
+# The goals: the highest ratio allowed, and the anchor it is taken over.
+BARE, TEXTS = "anchor", "anchor_texts"
+ANCHOR_NAMES = {BARE: "bare", TEXTS: "texts"}
 
-def _row(figure, anchor, program, unit, digits, goal=None, limit=None):
-    """A row comparing two Spreads; `limit` is the highest ratio the goal allows."""
+
+def _ratio_text(program, anchor):
     r = ratio(program, anchor)
-    ratio_text = "—" if r is None else f"{r:.2f}×"
-    met = "—" if limit is None or r is None else ("met" if r <= limit else "missed")
-    return (f"| {figure} | {anchor.format(digits, unit)} | {program.format(digits, unit)} | "
-            f"{ratio_text} | {goal or '—'} | {met} |")
+    return "—" if r is None else f"{r:.2f}×"
+
+
+def _row(figure, measured, unit, digits, goal=None):
+    """A row over {subject: Spread}; `goal` is (limit, anchor name) or None. A subject that was
+    not measured for this figure shows a dash."""
+    cells = [measured[name].format(digits, unit) if name in measured else "—"
+             for name in (BARE, TEXTS, "program")]
+    program = measured["program"]
+    over = [_ratio_text(program, measured[name]) if name in measured else "—"
+            for name in (BARE, TEXTS)]
+    goal_text, met = "—", "—"
+    if goal is not None:
+        limit, against = goal
+        goal_text = f"≤ {limit:g}× {ANCHOR_NAMES[against]}"
+        r = ratio(program, measured[against])
+        met = "—" if r is None else ("met" if r <= limit else "missed")
+    return f"| {figure} | {' | '.join(cells)} | {' | '.join(over)} | {goal_text} | {met} |"
 
 
 def _program_row(figure, text, goal, met):
-    return f"| {figure} | — | {text} | — | {goal} | {met} |"
+    return f"| {figure} | — | — | {text} | — | — | {goal} | {met} |"
+
+
+def _field(results, field):
+    return {name: figures[field] for name, figures in results.items()}
 
 
 def render(mode, machine, startup, idle, idle_s, day, timing):
-    a, p = startup["anchor"], startup["program"]
-    ia, ip = idle["anchor"], idle["program"]
     clock, countdown = timing["clock"], timing["countdown"]
     seconds = timing["seconds"]
     lines = [
         f"Mode: **{mode}**. {machine}",
         "",
-        "| Figure | Anchor (bare Qt window) | Program | Program ÷ anchor | Goal | Met? |",
-        "|---|---|---|---|---|---|",
-        _row("Start-up: spawn → first frame drawn in the mapped window", a["first_frame_ms"],
-             p["first_frame_ms"], "ms", 1, "≤ 1.3×", 1.3),
-        _row("Start-up: spawn → window mapped (for reference)", a["mapped_ms"], p["mapped_ms"],
+        "| Figure | Bare anchor | Anchor with the texts | Program | ÷ bare | ÷ texts | Goal | Met? |",
+        "|---|---|---|---|---|---|---|---|",
+        _row("Start-up: spawn → first frame drawn in the mapped window",
+             _field(startup, "first_frame_ms"), "ms", 1, (1.15, TEXTS)),
+        _row("Start-up: spawn → window mapped (for reference)", _field(startup, "mapped_ms"),
              "ms", 1),
-        _row("Memory: VmRSS 2 s after spawn", a["rss_kb"], p["rss_kb"], "kB", 0, "≤ 1.3×", 1.3),
-        _row("Memory: peak, VmHWM 2 s after spawn", a["hwm_kb"], p["hwm_kb"], "kB", 0, "≤ 1.3×",
-             1.3),
-        _row(f"Idle CPU: utime+stime over {idle_s:g} s, both modes waiting", ia["cpu_ms"],
-             ip["cpu_ms"], "ms", 0, "≤ 2×", 2.0),
+        _row("Memory: VmRSS 2 s after spawn", _field(startup, "rss_kb"), "kB", 0, (1.10, TEXTS)),
+        _row("Memory: private dirty (smaps_rollup) 2 s after spawn",
+             _field(startup, "private_dirty_kb"), "kB", 0, (1.3, TEXTS)),
+        _row("Memory: peak, VmHWM 2 s after spawn", _field(startup, "hwm_kb"), "kB", 0),
+        _row(f"Idle CPU: utime+stime over {idle_s:g} s, both modes waiting",
+             _field(idle, "cpu_ms"), "ms", 0, (1.4, BARE)),
         _row(f"Idle CPU: the same, to the ns: on-CPU time of all threads over {idle_s:g} s "
-             "(schedstat)", ia["run_ms"], ip["run_ms"], "ms", 1, "≤ 2×", 2.0),
-        _row(f"Memory: peak, VmHWM after the idle run", ia["hwm_kb"], ip["hwm_kb"], "kB", 0),
+             "(schedstat)", _field(idle, "run_ms"), "ms", 1, (1.4, BARE)),
+        _row("Memory: peak, VmHWM after the idle run", _field(idle, "hwm_kb"), "kB", 0),
     ]
     clock_ok = clock["skipped"] == 0 and clock["twice"] == 0 and clock["malformed"] == 0
     lines.append(_program_row(

@@ -88,9 +88,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "startup-watch: the program ended before its memory was read\n");
             return 1;
         }
-        std::printf("mapped_ms=%.3f first_frame_ms=%.3f rss_kb=%ld hwm_kb=%ld damage_reports=%d\n",
-                    toMs(*watch.mappedAtNs() - startNs), toMs(*watch.firstFrameAtNs() - startNs),
-                    memory->residentKb, memory->peakKb, watch.damageReports());
+        std::printf(
+            "mapped_ms=%.3f first_frame_ms=%.3f rss_kb=%ld hwm_kb=%ld private_dirty_kb=%ld "
+            "damage_reports=%d\n",
+            toMs(*watch.mappedAtNs() - startNs), toMs(*watch.firstFrameAtNs() - startNs),
+            memory->residentKb, memory->peakKb, memory->privateDirtyKb, watch.damageReports());
         return 0;
     } catch (const std::runtime_error& error) {
         std::fprintf(stderr, "startup-watch: %s\n", error.what());

@@ -1,4 +1,5 @@
-// What the kernel says about a process's memory: resident set now and its high-water mark.
+// What the kernel says about a process's memory: resident set now, its high-water mark, and
+// the pages that the process alone has written.
 #pragma once
 
 #include <sys/types.h>
@@ -8,8 +9,9 @@
 namespace startup_watch {
 
 struct MemorySample {
-    long residentKb;  // VmRSS
-    long peakKb;      // VmHWM
+    long residentKb;      // VmRSS
+    long peakKb;          // VmHWM
+    long privateDirtyKb;  // Private_Dirty over all mappings (/proc/PID/smaps_rollup)
 };
 
 std::optional<MemorySample> sampleMemory(pid_t pid);
