@@ -26,14 +26,14 @@ const std::array<QImage, 4>& builtInPictures() {
 
 }  // namespace
 
-void ButtonSkin::paint(QPainter& painter, const QRect& target, Look look) {
+void ButtonSkin::paint(QPainter& painter, const QRect& target, Look look, NineSliceCache& cache) {
     const QImage& picture = builtInPictures()[static_cast<std::size_t>(look)];
     if (picture.isNull()) {
         paintFallback(painter, target, look);
         return;
     }
-    drawNineSlice(painter, target, picture,
-                  QMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin));
+    cache.draw(painter, target, picture,
+               QMargins(kSkinMargin, kSkinMargin, kSkinMargin, kSkinMargin));
 }
 
 void ButtonSkin::paintFallback(QPainter& painter, const QRect& target, Look look) {

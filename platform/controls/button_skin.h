@@ -6,12 +6,15 @@
 
 namespace controls {
 
+class NineSliceCache;
+
 class ButtonSkin {
   public:
     enum class Look { Normal, Hover, Pressed, Disabled };
 
-    // Paints the look over `target`; when its picture is missing, a plain drawing stands in.
-    static void paint(QPainter& painter, const QRect& target, Look look);
+    // Paints the look over `target`, composed once per size in the button's `cache`; when its
+    // picture is missing, a plain drawing stands in.
+    static void paint(QPainter& painter, const QRect& target, Look look, NineSliceCache& cache);
 
   private:
     static void paintFallback(QPainter& painter, const QRect& target, Look look);

@@ -315,7 +315,7 @@ void EditBox::paintSkin(QPainter& painter) const {
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
         return;
     }
-    drawNineSlice(painter, rect(), body, kBodyMargins);
+    skinCache_.draw(painter, rect(), body, kBodyMargins);
     if (hasFocus()) {
         return;  // the caps are drawn in the unfocused colours; the focused body has its own ends
     }

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QLineEdit>
 
+#include "controls/nine_slice.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -77,6 +79,7 @@ class EditBox : public QLineEdit {
     void restartCaretBlink();
 
     std::vector<QImage> skin_;
+    mutable NineSliceCache skinCache_;  // the body at the box's size, focused and not
     QColor textColour_ = Qt::black;
     int maxLengthBytes_ = 0;
     QBasicTimer caretBlink_;

@@ -63,12 +63,13 @@ void FrameDecoration::fitToWindow() {
 void FrameDecoration::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!background_.isNull()) {
-        // Stretched once per size: the controls over it repaint often (the clock every second).
-        if (stretchedBackground_.size() != size()) {
-            stretchedBackground_ =
+        // Stretched once, and only the stretched copy kept: the controls over it repaint often
+        // (the clock every second). The window has a fixed size, so it is stretched only once.
+        if (background_.size() != size()) {
+            background_ =
                 background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        painter.drawImage(0, 0, stretchedBackground_);
+        painter.drawImage(0, 0, background_);
         return;
     }
     // No picture: a light surface under a blue title strip.

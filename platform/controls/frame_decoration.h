@@ -37,8 +37,7 @@ class FrameDecoration : public QWidget {
   private:
     void fitToWindow();
 
-    QImage background_;
-    QImage stretchedBackground_;  // the background at the window's size, made once per size
+    QImage background_;  // once painted, at the window's size
     TitleButton* minimise_;
     TitleButton* close_;
 };

@@ -53,4 +53,30 @@ void drawNineSlice(QPainter& painter, const QRect& target, const QImage& picture
     painter.restore();
 }
 
+void NineSliceCache::draw(QPainter& painter, const QRect& target, const QImage& picture,
+                          const QMargins& margins, const QRect& source) {
+    if (picture.isNull() || target.isEmpty()) {
+        return;
+    }
+    painter.drawImage(target.topLeft(), composed(picture, margins, source, target.size()));
+}
+
+const QImage& NineSliceCache::composed(const QImage& picture, const QMargins& margins,
+                                       const QRect& source, const QSize& size) {
+    auto look = std::find_if(looks_.begin(), looks_.end(), [&](const Composed& candidate) {
+        return candidate.pictureKey == picture.cacheKey() && candidate.source == source &&
+               candidate.margins == margins;
+    });
+    if (look == looks_.end()) {
+        look = looks_.insert(looks_.end(), Composed{picture.cacheKey(), source, margins, {}});
+    }
+    if (look->image.size() != size) {
+        look->image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        look->image.fill(Qt::transparent);
+        QPainter painter(&look->image);
+        drawNineSlice(painter, QRect(QPoint(0, 0), size), picture, margins, source);
+    }
+    return look->image;
+}
+
 }  // namespace controls

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <vector>
+
 namespace controls {
 
 // Draws `source` (the part of `picture` to use; the whole picture when null) over `target` in
@@ -14,5 +16,28 @@ namespace controls {
 // the corners keep their shape. A null picture draws nothing.
 void drawNineSlice(QPainter& painter, const QRect& target, const QImage& picture,
                    const QMargins& margins, const QRect& source = QRect());
+
+// One control's skins, each composed once for the size it is drawn at, so that a repaint is one
+// blit instead of nine smooth scalings. It keeps one composed picture per look (picture and
+// part of it) in use: a look drawn at a new size is composed afresh and replaces the old one.
+class NineSliceCache {
+  public:
+    // As drawNineSlice, from the composed picture.
+    void draw(QPainter& painter, const QRect& target, const QImage& picture,
+              const QMargins& margins, const QRect& source = QRect());
+
+  private:
+    struct Composed {
+        qint64 pictureKey;
+        QRect source;
+        QMargins margins;
+        QImage image;  // at the size drawn
+    };
+
+    const QImage& composed(const QImage& picture, const QMargins& margins, const QRect& source,
+                           const QSize& size);
+
+    std::vector<Composed> looks_;
+};
 
 }  // namespace controls

@@ -92,10 +92,10 @@ void SkinProgressBar::paintEvent(QPaintEvent* /*event*/) {
         return;
     }
     const int half = skin_.height() / 2;
-    drawNineSlice(painter, rect(), skin_, kSkinMargins, QRect(0, 0, skin_.width(), half));
+    skinCache_.draw(painter, rect(), skin_, kSkinMargins, QRect(0, 0, skin_.width(), half));
     if (fillWidth > 0) {
-        drawNineSlice(painter, fillArea, skin_, kSkinMargins,
-                      QRect(0, half, skin_.width(), skin_.height() - half));
+        skinCache_.draw(painter, fillArea, skin_, kSkinMargins,
+                        QRect(0, half, skin_.width(), skin_.height() - half));
     }
 }
 

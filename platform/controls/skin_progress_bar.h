@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "controls/nine_slice.h"
+
 namespace controls {
 
 class SkinProgressBar : public QWidget {
@@ -37,6 +39,7 @@ class SkinProgressBar : public QWidget {
 
   private:
     QImage skin_;
+    NineSliceCache skinCache_;  // the track at the bar's size, the fill at its current width
     int position_ = 0;
     int minimum_ = 0;
     int maximum_ = 100;

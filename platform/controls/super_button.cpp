@@ -74,7 +74,7 @@ void SuperButton::paintEvent(QPaintEvent* /*event*/) {
     } else if (underMouse()) {
         look = ButtonSkin::Look::Hover;
     }
-    ButtonSkin::paint(painter, rect(), look);
+    ButtonSkin::paint(painter, rect(), look, skinCache_);
 
     // Icon and caption form one row, centred as a whole; a pressed button nudges it down.
     const QFontMetrics metrics(font());

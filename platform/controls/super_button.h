@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QImage>
 
+#include "controls/nine_slice.h"
+
 namespace controls {
 
 class SuperButton : public QAbstractButton {
@@ -30,6 +32,7 @@ class SuperButton : public QAbstractButton {
   private:
     QColor captionColour_ = Qt::black;
     QImage icon_;  // already at its drawing size
+    NineSliceCache skinCache_;
 };
 
 }  // namespace controls

@@ -110,6 +110,9 @@ class Runtime::Impl final : public Inspector {
             }
             window.controls.push_back(std::move(control));
         }
+        // The controls keep their pictures at the size they draw them; the full-size decodes
+        // shared while they were made go now.
+        pictures_.clear();
         for (const auto& control : window.controls) {
             control->windowComplete();
         }
