@@ -16,6 +16,7 @@
 #include <limits>
 
 #include "controls/caret_hiding_style.h"
+#include "controls/disabled_look.h"
 #include "controls/edit_menu_style.h"
 #include "controls/nine_slice.h"
 #include "text/gbk.h"
@@ -42,7 +43,6 @@ const QMargins kBodyMargins(6, 6, 6, 6);
 const QColor kSelectionFill(0x00, 0x88, 0xFF, 0x3C);
 const QColor kCaretColour(0, 0, 0);
 constexpr int kCaretWidth = 1;
-constexpr double kDisabledOpacity = 0.5;
 
 std::size_t gbkLength(const QString& text) {
     return gbk::fromUtf8(text.toStdString()).size();
@@ -282,7 +282,7 @@ void EditBox::applyPalette() {
     colours.setColor(QPalette::HighlightedText, textColour_);
     colours.setColor(QPalette::Highlight, kSelectionFill);
     QColor dimmed = textColour_;
-    dimmed.setAlphaF(static_cast<float>(kDisabledOpacity * dimmed.alphaF()));
+    dimmed.setAlphaF(static_cast<float>(kDisabledControlOpacity * dimmed.alphaF()));
     colours.setColor(QPalette::Disabled, QPalette::Text, dimmed);
     colours.setColor(QPalette::Disabled, QPalette::HighlightedText, dimmed);
     setPalette(colours);
@@ -305,7 +305,7 @@ void EditBox::paintSkin(QPainter& painter) const {
         return index < skin_.size() ? skin_[index] : QImage();
     };
     if (!isEnabled()) {
-        painter.setOpacity(kDisabledOpacity);
+        painter.setOpacity(kDisabledControlOpacity);
     }
     const QImage body = picture(hasFocus() ? kFocusedBody : kBody);
     if (body.isNull()) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/disabled_look.h"
 #include "controls/nine_slice.h"
 
 namespace controls {
@@ -13,7 +14,6 @@ namespace {
 
 // The skin's halves stretch with these margins (the picture is drawn for 500 x 200 per half).
 const QMargins kSkinMargins(40, 60, 40, 60);
-constexpr double kDisabledOpacity = 0.5;
 
 }  // namespace
 
@@ -74,7 +74,7 @@ double SkinProgressBar::fillFraction() const {
 void SkinProgressBar::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!isEnabled()) {
-        painter.setOpacity(kDisabledOpacity);
+        painter.setOpacity(kDisabledControlOpacity);
     }
     const int fillWidth = static_cast<int>(std::lround(fillFraction() * width()));
     const QRect fillArea(0, 0, fillWidth, height());

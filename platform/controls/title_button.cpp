@@ -3,47 +3,30 @@
 #include <QPainter>
 
 namespace controls {
-namespace {
-
-constexpr std::size_t kNormal = 0;
-constexpr std::size_t kHover = 1;
-constexpr std::size_t kPressed = 2;
-
-}  // namespace
 
 TitleButton::TitleButton(Symbol symbol, std::array<QImage, 3> looks, QWidget* parent)
-    : QAbstractButton(parent), symbol_(symbol), looks_(std::move(looks)) {
+    : SkinButton(parent), symbol_(symbol), looks_(std::move(looks)) {
     setFixedSize(kSize);
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void TitleButton::enterEvent(QEnterEvent* event) {
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TitleButton::leaveEvent(QEvent* event) {
-    update();
-    QAbstractButton::leaveEvent(event);
 }
 
 void TitleButton::paintEvent(QPaintEvent* /*event*/) {
-    const std::size_t look = isDown() ? kPressed : underMouse() ? kHover : kNormal;
+    const PointerLook look = pointerLook();
+    const QImage& picture = looks_[static_cast<std::size_t>(look)];
     QPainter painter(this);
-    if (looks_[look].isNull()) {
+    if (picture.isNull()) {
         paintFallback(painter, look);
         return;
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), looks_[look]);
+    painter.drawImage(rect(), picture);
 }
 
-void TitleButton::paintFallback(QPainter& painter, std::size_t look) const {
+void TitleButton::paintFallback(QPainter& painter, PointerLook look) const {
     painter.setRenderHint(QPainter::Antialiasing);
-    if (look != kNormal) {
+    if (look != PointerLook::Normal) {
         const QColor hot = symbol_ == Symbol::Close ? QColor(0xE8, 0x11, 0x23) : QColor(0, 0, 0);
-        painter.fillRect(
-            rect(), QColor(hot.red(), hot.green(), hot.blue(), look == kPressed ? 0xB0 : 0x70));
+        painter.fillRect(rect(), QColor(hot.red(), hot.green(), hot.blue(),
+                                        look == PointerLook::Pressed ? 0xB0 : 0x70));
     }
     painter.setPen(QPen(Qt::white, 1.5));
     const QPointF centre = QRectF(rect()).center();

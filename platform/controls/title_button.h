@@ -2,14 +2,15 @@
 // pressed), and a plain drawing of its symbol where a picture is missing.
 #pragma once
 
-#include <QAbstractButton>
 #include <QImage>
 
 #include <array>
 
+#include "controls/skin_button.h"
+
 namespace controls {
 
-class TitleButton : public QAbstractButton {
+class TitleButton : public SkinButton {
     Q_OBJECT
 
   public:
@@ -21,11 +22,9 @@ class TitleButton : public QAbstractButton {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
   private:
-    void paintFallback(QPainter& painter, std::size_t look) const;
+    void paintFallback(QPainter& painter, PointerLook look) const;
 
     Symbol symbol_;
     std::array<QImage, 3> looks_;  // normal, hover, pressed
