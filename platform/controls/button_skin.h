@@ -10,11 +10,7 @@ class ButtonSkin {
   public:
     enum class Look { Normal, Hover, Pressed, Disabled };
 
-    // Paints the look over `target`; when its picture is missing, a plain drawing stands in.
     static void paint(QPainter& painter, const QRect& target, Look look);
-
-  private:
-    static void paintFallback(QPainter& painter, const QRect& target, Look look);
 };
 
 }  // namespace controls

@@ -18,8 +18,7 @@ class SkinRadioButton : public SkinButton {
   public:
     explicit SkinRadioButton(QWidget* parent = nullptr);
 
-    // Unchecked normal, hover, pressed, then checked normal, hover, pressed. Null pictures get a
-    // plain drawing.
+    // Unchecked normal, hover, pressed, then checked normal, hover, pressed.
     void setSkin(std::array<QImage, 6> looks);
 
     bool isCheckedState() const;
@@ -31,8 +30,6 @@ class SkinRadioButton : public SkinButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void paintFallbackBox(QPainter& painter, const QRect& box) const;
-
     std::array<QImage, 6> looks_;
     bool checked_ = false;
 };

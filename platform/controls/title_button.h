@@ -1,5 +1,5 @@
-// A minimise or close button of the frame's title strip: three pictures (normal, hover,
-// pressed), and a plain drawing of its symbol where a picture is missing.
+// A minimise or close button of the frame's title strip, drawn from three pictures: normal,
+// hover and pressed.
 #pragma once
 
 #include <QImage>
@@ -14,9 +14,7 @@ class TitleButton : public SkinButton {
     Q_OBJECT
 
   public:
-    enum class Symbol { Minimise, Close };
-
-    TitleButton(Symbol symbol, std::array<QImage, 3> looks, QWidget* parent);
+    TitleButton(std::array<QImage, 3> looks, QWidget* parent);
 
     static constexpr QSize kSize{29, 24};
 
@@ -24,9 +22,6 @@ class TitleButton : public SkinButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void paintFallback(QPainter& painter, PointerLook look) const;
-
-    Symbol symbol_;
     std::array<QImage, 3> looks_;  // normal, hover, pressed
 };
 
