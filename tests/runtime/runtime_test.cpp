@@ -272,6 +272,17 @@ TEST_F(RuntimeTest, AControlLackingAnyOfItsPicturesFailsTheLoad) {
         }
     }
     EXPECT_GE(pictured, 20 + 6 + 1 + 7 + 1);  // edit, radio, progress, frame, button icon
+
+    // An edit skin one picture short is as incomplete as one with a picture missing.
+    const auto edit = std::find_if(app.controls.begin(), app.controls.end(), [](const auto& c) {
+        return c.value(QLatin1String("kind")).toString() == QLatin1String("EditboxEx");
+    });
+    ASSERT_NE(edit, app.controls.end());
+    QJsonObject shortSkins = app.skins;
+    QJsonArray editPictures = shortSkins.value(QLatin1String("edit")).toArray();
+    editPictures.removeLast();
+    shortSkins.insert(QLatin1String("edit"), editPictures);
+    EXPECT_EQ(run(templateOf(shortSkins, *edit)), loadFailed);
 }
 
 TEST_F(RuntimeTest, PropertiesKeepTheirDeclaredTypes) {
