@@ -79,18 +79,6 @@ void SkinProgressBar::paintEvent(QPaintEvent* /*event*/) {
     const int fillWidth = static_cast<int>(std::lround(fillFraction() * width()));
     const QRect fillArea(0, 0, fillWidth, height());
 
-    if (skin_.isNull()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(0xA8, 0xB4, 0xC6));
-        painter.setBrush(QColor(0xEE, 0xF1, 0xF6));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        if (fillWidth > 0) {
-            painter.setPen(QColor(0x2F, 0xA8, 0x7A));
-            painter.setBrush(QColor(0x8A, 0xE3, 0xBC));
-            painter.drawRoundedRect(QRectF(fillArea).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        }
-        return;
-    }
     const int half = skin_.height() / 2;
     drawNineSlice(painter, rect(), skin_, kSkinMargins, QRect(0, 0, skin_.width(), half));
     if (fillWidth > 0) {
