@@ -11,19 +11,26 @@ namespace {
 // Code page 936 as glibc knows it: GBK plus the single byte 0x80 for the euro sign.
 constexpr const char* kCodePage = "CP936";
 
-// One conversion descriptor per call keeps this free of shared state.
+// One conversion descriptor per call keeps this free of shared state. It is opened at the
+// first character that needs it: ASCII needs none.
 class Converter {
   public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : to_(to), from_(from) {}
     ~Converter() {
-        if (valid()) {
+        if (opened_ && cd_ != failed()) {
             iconv_close(cd_);
         }
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+    bool ready() {
+        if (!opened_) {
+            cd_ = iconv_open(to_, from_);
+            opened_ = true;
+        }
+        return cd_ != failed();
+    }
 
     // Converts one character onto `out`; false when iconv refuses it (no form in the target
     // encoding, or not one whole valid character).
@@ -43,7 +50,12 @@ class Converter {
     }
 
   private:
-    iconv_t cd_;
+    static iconv_t failed() { return reinterpret_cast<iconv_t>(-1); }
+
+    const char* to_;
+    const char* from_;
+    bool opened_ = false;
+    iconv_t cd_ = failed();
 };
 
 // Length of the UTF-8 sequence that starts with `lead`, or 1 for a stray byte.
@@ -88,10 +100,11 @@ bool isAscii(char byte) {
     return static_cast<unsigned char>(byte) < 0x80;
 }
 
-// Both encodings keep ASCII as it is, so runs of it are copied; every other character goes
-// through iconv on its own, and one that iconv refuses becomes `replacement`. Handing iconv the
-// rest of the text instead would make each refused character cost in proportion to that rest:
-// a paste of many characters GBK cannot hold took seconds.
+// Both encodings keep ASCII as it is, so runs of it are copied, and a text of ASCII alone (the
+// clock, every second) opens no converter at all. Every other character goes through iconv on
+// its own, and one that iconv refuses becomes `replacement`. Handing iconv the rest of the text
+// instead would make each refused character cost in proportion to that rest: a paste of many
+// characters GBK cannot hold took seconds.
 std::string convertByCharacter(std::string_view in, const char* to, const char* from,
                                std::size_t (*characterLength)(std::string_view),
                                std::string_view replacement) {
@@ -107,7 +120,7 @@ std::string convertByCharacter(std::string_view in, const char* to, const char* 
             break;
         }
         const std::size_t length = characterLength(in);
-        if (!converter.valid() || !converter.convertCharacter(in.substr(0, length), out)) {
+        if (!converter.ready() || !converter.convertCharacter(in.substr(0, length), out)) {
             out.append(replacement);
         }
         in.remove_prefix(length);
