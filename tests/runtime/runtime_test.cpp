@@ -203,11 +203,16 @@ AppControls appControlsOfEachKind() {
     return found;
 }
 
+// `data` with `skins` as its named skins.
+std::string withSkins(std::string data, const QJsonObject& skins) {
+    return data.insert(
+        1,
+        "\"skins\": " + QJsonDocument(skins).toJson(QJsonDocument::Compact).toStdString() + ", ");
+}
+
 std::string templateOf(const QJsonObject& skins, const QJsonObject& control) {
     const QByteArray json = QJsonDocument(control).toJson(QJsonDocument::Compact);
-    return templateWith(kControls + ", " + json.toStdString())
-        .insert(1, "\"skins\": " +
-                       QJsonDocument(skins).toJson(QJsonDocument::Compact).toStdString() + ", ");
+    return withSkins(templateWith(kControls + ", " + json.toStdString()), skins);
 }
 
 // Every way of naming one picture that is not there: each picture field of the control, each
@@ -403,8 +408,8 @@ TEST_F(RuntimeTest, InputThatArrivesAfterTheCloseIsDropped) {
     };
     const std::string controls = kControls + R"(,
         {"kind": "EditboxEx", "name": "E", "number": "0x3", "place": [0, 20], "size": [50, 20],
-         "events": {"0": "edited"}})";
-    EXPECT_EQ(run(templateWith(controls)), "");
+         "skin": "edit", "events": {"0": "edited"}})";
+    EXPECT_EQ(run(withSkins(templateWith(controls), appControlsOfEachKind().skins)), "");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "edited"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "quit"), 1);
 }
