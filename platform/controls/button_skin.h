@@ -12,12 +12,8 @@ class ButtonSkin {
   public:
     enum class Look { Normal, Hover, Pressed, Disabled };
 
-    // Paints the look over `target`, composed once per size in the button's `cache`; when its
-    // picture is missing, a plain drawing stands in.
+    // Paints the look over `target`, composed once per size in the button's `cache`.
     static void paint(QPainter& painter, const QRect& target, Look look, NineSliceCache& cache);
-
-  private:
-    static void paintFallback(QPainter& painter, const QRect& target, Look look);
 };
 
 }  // namespace controls

@@ -1,52 +1,25 @@
 #include "controls/edit_box.h"
 
-#include <QAction>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
-#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPixmap>
 #include <QRegularExpression>
-#include <QStyleHints>
 
 #include <algorithm>
-#include <limits>
 
+#include "controls/byte_limit.h"
 #include "controls/caret_hiding_style.h"
-#include "controls/edit_menu_style.h"
-#include "controls/nine_slice.h"
-#include "text/gbk.h"
+#include "controls/disabled_look.h"
+#include "controls/edit_menu.h"
+#include "controls/gbk_text.h"
 
 namespace controls {
 namespace {
 
-// Positions in the skin's picture list.
-constexpr std::size_t kBody = 0;
-constexpr std::size_t kFocusedBody = 1;
-constexpr std::size_t kLeftCap = 2;
-constexpr std::size_t kRightCap = 3;
-constexpr std::size_t kMenuSeparator = 18;
-constexpr std::size_t kMenuHighlight = 19;
-// The menu glyphs [12..17], in the order they are drawn.
-constexpr std::size_t kCutGlyph = 12;
-constexpr std::size_t kCopyGlyph = 13;
-constexpr std::size_t kPasteGlyph = 14;
-constexpr std::size_t kDeleteGlyph = 15;
-constexpr std::size_t kSelectAllGlyph = 16;
-constexpr std::size_t kUndoGlyph = 17;
-
-const QMargins kBodyMargins(6, 6, 6, 6);
 const QColor kSelectionFill(0x00, 0x88, 0xFF, 0x3C);
-const QColor kCaretColour(0, 0, 0);
-constexpr int kCaretWidth = 1;
-constexpr double kDisabledOpacity = 0.5;
-
-std::size_t gbkLength(const QString& text) {
-    return gbk::fromUtf8(text.toStdString()).size();
-}
 
 bool isPasteKey(const QKeyEvent* event) {
     return event->matches(QKeySequence::Paste) ||
@@ -101,8 +74,8 @@ EditBox::EditBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::selectionChanged, this, &EditBox::restartCaretBlink);
 }
 
-void EditBox::setSkin(std::vector<QImage> pictures) {
-    skin_ = std::move(pictures);
+void EditBox::setSkin(EditSkin skin) {
+    skin_ = std::move(skin);
     update();
 }
 
@@ -116,11 +89,11 @@ QColor EditBox::textColor() const {
 }
 
 std::string EditBox::contentGbk() const {
-    return gbk::fromUtf8(text().toStdString());
+    return toGbk(text());
 }
 
 void EditBox::setContentGbk(std::string_view gbkText) {
-    setText(QString::fromStdString(gbk::toUtf8(gbkText)));
+    setText(fromGbk(gbkText));
 }
 
 void EditBox::setMaxLengthBytes(int bytes) {
@@ -132,26 +105,15 @@ int EditBox::maxLengthBytes() const {
 }
 
 std::size_t EditBox::bytesFree() const {
-    if (maxLengthBytes_ == 0) {
-        return std::numeric_limits<std::size_t>::max();
-    }
-    const auto limit = static_cast<std::size_t>(maxLengthBytes_);
-    const std::size_t used = contentGbk().size();
-    return used < limit ? limit - used : 0;
-}
-
-QString EditBox::storable(const QString& entered) {
-    return QString::fromStdString(gbk::toUtf8(gbk::fromUtf8(entered.toStdString())));
+    return controls::bytesFree(text(), maxLengthBytes_);
 }
 
 void EditBox::insertWithinLimit(const QString& entered) {
     // A single-line box takes a multi-line text up to its first line break.
-    const std::string gbkText = gbk::fromUtf8(firstLine(entered).toStdString());
-    const std::string_view fitting = gbk::fittingPrefix(gbkText, bytesFree());
-    if (fitting.empty()) {
-        return;
+    const QString fitting = fittingText(firstLine(entered), bytesFree());
+    if (!fitting.isEmpty()) {
+        insert(fitting);  // one change: one textEdited
     }
-    insert(QString::fromStdString(gbk::toUtf8(fitting)));  // one change: one textEdited
 }
 
 void EditBox::pasteWithinLimit(QClipboard::Mode mode) {
@@ -169,7 +131,7 @@ void EditBox::keyPressEvent(QKeyEvent* event) {
         }
         if (insertsText(event)) {
             const QString stored = storable(event->text());
-            if (gbkLength(stored) > bytesFree()) {
+            if (toGbk(stored).size() > bytesFree()) {
                 event->accept();  // refused whole, as a keystroke is one character
                 return;
             }
@@ -188,18 +150,16 @@ void EditBox::inputMethodEvent(QInputMethodEvent* event) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    const std::string committed = gbk::fromUtf8(event->commitString().toStdString());
-    const std::string_view fitting = gbk::fittingPrefix(committed, bytesFree());
+    const QString fitting = fittingText(event->commitString(), bytesFree());
 
     // QLineEdit removes the selection as soon as a composition begins. When nothing of the
     // result can go in, the content must stay as it is, selection included.
-    if (fitting.empty() && hasSelectedText() && event->replacementLength() == 0 &&
+    if (fitting.isEmpty() && hasSelectedText() && event->replacementLength() == 0 &&
         (!event->commitString().isEmpty() || bytesFree() == 0)) {
         deselect();  // the caret stays where it is
     }
     QInputMethodEvent limited(event->preeditString(), event->attributes());
-    limited.setCommitString(QString::fromStdString(gbk::toUtf8(fitting)), event->replacementStart(),
-                            event->replacementLength());
+    limited.setCommitString(fitting, event->replacementStart(), event->replacementLength());
     QLineEdit::inputMethodEvent(&limited);
     event->setAccepted(limited.isAccepted());
 }
@@ -230,41 +190,8 @@ void EditBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QMenu* EditBox::createEditMenu() {
-    auto* menu = new QMenu(this);
-    auto glyph = [this](std::size_t index) {
-        return index < skin_.size() && !skin_[index].isNull()
-                   ? QIcon(QPixmap::fromImage(skin_[index]))
-                   : QIcon();
-    };
-    auto addItem = [&](const QString& label, const char* name, std::size_t glyphIndex, bool enabled,
-                       auto&& action) {
-        QAction* item = menu->addAction(glyph(glyphIndex), label);
-        item->setObjectName(QString::fromLatin1(name));
-        item->setEnabled(enabled);
-        connect(item, &QAction::triggered, this, action);
-    };
-    const bool editable = !isReadOnly();
-    const bool selected = hasSelectedText();
-    addItem(tr("撤销(&U)"), "edit-undo", kUndoGlyph, editable && isUndoAvailable(),
-            [this] { undo(); });
-    menu->addSeparator();
-    addItem(tr("剪切(&T)"), "edit-cut", kCutGlyph, editable && selected, [this] { cut(); });
-    addItem(tr("复制(&C)"), "edit-copy", kCopyGlyph, selected, [this] { copy(); });
-    addItem(tr("粘贴(&P)"), "edit-paste", kPasteGlyph,
-            editable && !QGuiApplication::clipboard()->text().isEmpty(),
-            [this] { pasteWithinLimit(QClipboard::Clipboard); });
-    addItem(tr("删除(&D)"), "edit-delete", kDeleteGlyph, editable && selected, [this] { del(); });
-    menu->addSeparator();
-    addItem(tr("全选(&A)"), "select-all", kSelectAllGlyph,
-            !text().isEmpty() && selectedText() != text(), [this] { selectAll(); });
-
-    auto picture = [this](std::size_t index) {
-        return index < skin_.size() ? skin_[index] : QImage();
-    };
-    auto* style = new EditMenuStyle(picture(kMenuHighlight), picture(kMenuSeparator));
-    style->setParent(menu);
-    menu->setStyle(style);
-    return menu;
+    return controls::createEditMenu(*this, skin_,
+                                    [this] { pasteWithinLimit(QClipboard::Clipboard); });
 }
 
 void EditBox::contextMenuEvent(QContextMenuEvent* event) {
@@ -282,7 +209,7 @@ void EditBox::applyPalette() {
     colours.setColor(QPalette::HighlightedText, textColour_);
     colours.setColor(QPalette::Highlight, kSelectionFill);
     QColor dimmed = textColour_;
-    dimmed.setAlphaF(static_cast<float>(kDisabledOpacity * dimmed.alphaF()));
+    dimmed.setAlphaF(static_cast<float>(kDisabledControlOpacity * dimmed.alphaF()));
     colours.setColor(QPalette::Disabled, QPalette::Text, dimmed);
     colours.setColor(QPalette::Disabled, QPalette::HighlightedText, dimmed);
     setPalette(colours);
@@ -291,74 +218,20 @@ void EditBox::applyPalette() {
 void EditBox::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
-        paintSkin(painter);
+        if (!isEnabled()) {
+            painter.setOpacity(kDisabledControlOpacity);
+        }
+        paintEditBody(painter, rect(), skin_, hasFocus(), skinCache_);
     }
     QLineEdit::paintEvent(event);
-    if (caretOn_) {
+    if (caret_.isOn()) {
         QPainter painter(this);
-        paintCaret(painter);
+        CaretBlink::paint(painter, cursorRect());
     }
-}
-
-void EditBox::paintSkin(QPainter& painter) const {
-    auto picture = [this](std::size_t index) {
-        return index < skin_.size() ? skin_[index] : QImage();
-    };
-    if (!isEnabled()) {
-        painter.setOpacity(kDisabledOpacity);
-    }
-    const QImage body = picture(hasFocus() ? kFocusedBody : kBody);
-    if (body.isNull()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(hasFocus() ? QColor(0x3C, 0x8C, 0xE6) : QColor(0xA8, 0xB4, 0xC6));
-        painter.setBrush(Qt::white);
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-        return;
-    }
-    skinCache_.draw(painter, rect(), body, kBodyMargins);
-    if (hasFocus()) {
-        return;  // the caps are drawn in the unfocused colours; the focused body has its own ends
-    }
-    // The caps round off both ends, scaled to the box's height.
-    const QImage leftCap = picture(kLeftCap);
-    const QImage rightCap = picture(kRightCap);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (!leftCap.isNull()) {
-        const int capWidth = leftCap.width() * height() / std::max(leftCap.height(), 1);
-        painter.drawImage(QRect(0, 0, capWidth, height()), leftCap);
-    }
-    if (!rightCap.isNull()) {
-        const int capWidth = rightCap.width() * height() / std::max(rightCap.height(), 1);
-        painter.drawImage(QRect(width() - capWidth, 0, capWidth, height()), rightCap);
-    }
-}
-
-void EditBox::paintCaret(QPainter& painter) const {
-    // QLineEdit's cursor rectangle runs from 5 px left of the caret to the line's full height.
-    const QRect around = cursorRect();
-    painter.fillRect(QRect(around.left() + 5, around.top(), kCaretWidth, around.height() - 1),
-                     kCaretColour);
 }
 
 void EditBox::restartCaretBlink() {
-    const bool shown = hasFocus() && isEnabled() && !isReadOnly();
-    caretOn_ = shown;
-    const int flashTime = QGuiApplication::styleHints()->cursorFlashTime();
-    if (shown && flashTime > 0) {
-        caretBlink_.start(flashTime / 2, this);
-    } else {
-        caretBlink_.stop();
-    }
-    update();
-}
-
-void EditBox::timerEvent(QTimerEvent* event) {
-    if (event->timerId() == caretBlink_.timerId()) {
-        caretOn_ = !caretOn_;
-        update();
-        return;
-    }
-    QLineEdit::timerEvent(event);
+    caret_.restart(hasFocus() && isEnabled() && !isReadOnly());
 }
 
 void EditBox::focusInEvent(QFocusEvent* event) {

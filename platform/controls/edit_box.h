@@ -3,17 +3,16 @@
 // about changes the user makes and about left-button presses and releases.
 #pragma once
 
-#include <QBasicTimer>
 #include <QClipboard>
 #include <QColor>
-#include <QImage>
 #include <QLineEdit>
-
-#include "controls/nine_slice.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "controls/caret_blink.h"
+#include "controls/edit_skin.h"
+#include "controls/nine_slice.h"
 
 class QMenu;
 
@@ -25,10 +24,7 @@ class EditBox : public QLineEdit {
   public:
     explicit EditBox(QWidget* parent = nullptr);
 
-    // The box's 20 skin pictures: [0] body, [1] focused body, [2] left cap, [3] right cap,
-    // [4] menu check, [5..11] and [12..17] menu glyphs, [18] menu separator, [19] menu
-    // highlight. Missing pictures get a plain drawing.
-    void setSkin(std::vector<QImage> pictures);
+    void setSkin(EditSkin skin);
     void setTextColor(const QColor& colour);
     QColor textColor() const;
 
@@ -61,29 +57,22 @@ class EditBox : public QLineEdit {
     void paintEvent(QPaintEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
-    // Bytes the user may still add, counting the whole content, a selection included.
     std::size_t bytesFree() const;
-    // What the text becomes in the box: characters GBK cannot hold turned into "?".
-    static QString storable(const QString& entered);
     // Inserts as much of `entered` as fits, never half a character; nothing at all when nothing
     // fits.
     void insertWithinLimit(const QString& entered);
     void pasteWithinLimit(QClipboard::Mode mode);
     void applyPalette();
-    void paintSkin(QPainter& painter) const;
-    void paintCaret(QPainter& painter) const;
     void restartCaretBlink();
 
-    std::vector<QImage> skin_;
-    mutable NineSliceCache skinCache_;  // the body at the box's size, focused and not
+    EditSkin skin_;
+    NineSliceCache skinCache_;  // the body at the box's size, focused and not
     QColor textColour_ = Qt::black;
     int maxLengthBytes_ = 0;
-    QBasicTimer caretBlink_;
-    bool caretOn_ = false;
+    CaretBlink caret_{this};
 };
 
 }  // namespace controls

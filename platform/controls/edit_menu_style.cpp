@@ -22,14 +22,14 @@ void EditMenuStyle::drawControl(ControlElement element, const QStyleOption* opti
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    if (item->menuItemType == QStyleOptionMenuItem::Separator && !separator_.isNull()) {
+    if (item->menuItemType == QStyleOptionMenuItem::Separator) {
         const QRect line(item->rect.left() + 2, item->rect.center().y() - separator_.height() / 2,
                          item->rect.width() - 4, separator_.height());
         painter->drawImage(line, separator_);
         return;
     }
     const bool highlighted = (item->state & State_Selected) && (item->state & State_Enabled);
-    if (!highlighted || highlight_.isNull()) {
+    if (!highlighted) {
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }

@@ -11,7 +11,6 @@ class EditMenuStyle : public QProxyStyle {
     Q_OBJECT
 
   public:
-    // Null pictures leave that part to the ordinary style.
     EditMenuStyle(QImage highlight, QImage separator);
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

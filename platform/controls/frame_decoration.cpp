@@ -1,7 +1,6 @@
 #include "controls/frame_decoration.h"
 
 #include <QEvent>
-#include <QLinearGradient>
 #include <QPainter>
 
 #include "controls/title_button.h"
@@ -18,8 +17,8 @@ FrameDecoration::FrameDecoration(QWidget* window, QImage background,
                                  std::array<QImage, 3> closeLooks)
     : QWidget(window),
       background_(std::move(background)),
-      minimise_(new TitleButton(TitleButton::Symbol::Minimise, std::move(minimiseLooks), window)),
-      close_(new TitleButton(TitleButton::Symbol::Close, std::move(closeLooks), window)) {
+      minimise_(new TitleButton(std::move(minimiseLooks), window)),
+      close_(new TitleButton(std::move(closeLooks), window)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     lower();
@@ -61,26 +60,13 @@ void FrameDecoration::fitToWindow() {
 }
 
 void FrameDecoration::paintEvent(QPaintEvent* /*event*/) {
-    QPainter painter(this);
-    if (!background_.isNull()) {
-        // Stretched once, and only the stretched copy kept: the controls over it repaint often
-        // (the clock every second). The window has a fixed size, so it is stretched only once.
-        if (background_.size() != size()) {
-            background_ =
-                background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        }
-        painter.drawImage(0, 0, background_);
-        return;
+    // Stretched once, and only the stretched copy kept: the controls over it repaint often
+    // (the clock every second). The window has a fixed size, so it is stretched only once.
+    if (background_.size() != size()) {
+        background_ = background_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
-    // No picture: a light surface under a blue title strip.
-    QLinearGradient surface(0, 0, 0, height());
-    surface.setColorAt(0, QColor(0xEE, 0xF3, 0xF9));
-    surface.setColorAt(1, QColor(0xC9, 0xD8, 0xEA));
-    painter.fillRect(rect(), surface);
-    QLinearGradient strip(0, 0, 0, kTitleStripHeight);
-    strip.setColorAt(0, QColor(0x5B, 0x8F, 0xC9));
-    strip.setColorAt(1, QColor(0x3A, 0x6E, 0xA5));
-    painter.fillRect(QRect(0, 0, width(), kTitleStripHeight), strip);
+    QPainter painter(this);
+    painter.drawImage(0, 0, background_);
 }
 
 }  // namespace controls

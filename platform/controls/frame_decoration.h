@@ -18,7 +18,7 @@ class FrameDecoration : public QWidget {
     Q_OBJECT
 
   public:
-    // The looks are normal, hover and pressed. Null pictures get a plain drawing instead.
+    // The looks are normal, hover and pressed.
     FrameDecoration(QWidget* window, QImage background, std::array<QImage, 3> minimiseLooks,
                     std::array<QImage, 3> closeLooks);
 

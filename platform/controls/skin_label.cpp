@@ -3,13 +3,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/disabled_look.h"
+
 namespace controls {
-namespace {
-
-constexpr double kDisabledOpacity = 0.5;
-
-}  // namespace
-
 SkinLabel::SkinLabel(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::NoFocus);
@@ -50,7 +46,7 @@ void SkinLabel::paintEvent(QPaintEvent* /*event*/) {
     }
     QPainter painter(this);
     if (!isEnabled()) {
-        painter.setOpacity(kDisabledOpacity);
+        painter.setOpacity(kDisabledControlOpacity);
     }
     QFont smooth = font();
     smooth.setStyleStrategy(QFont::PreferAntialias);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "controls/disabled_look.h"
 #include "controls/nine_slice.h"
 
 namespace controls {
@@ -13,7 +14,6 @@ namespace {
 
 // The skin's halves stretch with these margins (the picture is drawn for 500 x 200 per half).
 const QMargins kSkinMargins(40, 60, 40, 60);
-constexpr double kDisabledOpacity = 0.5;
 
 }  // namespace
 
@@ -74,23 +74,11 @@ double SkinProgressBar::fillFraction() const {
 void SkinProgressBar::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     if (!isEnabled()) {
-        painter.setOpacity(kDisabledOpacity);
+        painter.setOpacity(kDisabledControlOpacity);
     }
     const int fillWidth = static_cast<int>(std::lround(fillFraction() * width()));
     const QRect fillArea(0, 0, fillWidth, height());
 
-    if (skin_.isNull()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QColor(0xA8, 0xB4, 0xC6));
-        painter.setBrush(QColor(0xEE, 0xF1, 0xF6));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        if (fillWidth > 0) {
-            painter.setPen(QColor(0x2F, 0xA8, 0x7A));
-            painter.setBrush(QColor(0x8A, 0xE3, 0xBC));
-            painter.drawRoundedRect(QRectF(fillArea).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        }
-        return;
-    }
     const int half = skin_.height() / 2;
     skinCache_.draw(painter, rect(), skin_, kSkinMargins, QRect(0, 0, skin_.width(), half));
     if (fillWidth > 0) {

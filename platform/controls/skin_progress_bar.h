@@ -15,7 +15,6 @@ class SkinProgressBar : public QWidget {
   public:
     explicit SkinProgressBar(QWidget* parent = nullptr);
 
-    // A null picture draws a plain track and fill instead.
     void setSkin(const QImage& picture);
 
     int position() const;

@@ -3,39 +3,31 @@
 #include <QPainter>
 
 #include "controls/button_skin.h"
-#include "controls/fonts.h"
-#include "controls/glow_text.h"
-#include "controls/mouse_input.h"
+#include "controls/disabled_look.h"
 
 namespace controls {
 namespace {
 
 constexpr int kIconCaptionGap = 4;
-constexpr double kDisabledOpacity = 0.45;
+
+ButtonSkin::Look skinLook(bool enabled, SkinButton::PointerLook pointer) {
+    if (!enabled) {
+        return ButtonSkin::Look::Disabled;
+    }
+    switch (pointer) {
+        case SkinButton::PointerLook::Pressed:
+            return ButtonSkin::Look::Pressed;
+        case SkinButton::PointerLook::Hover:
+            return ButtonSkin::Look::Hover;
+        case SkinButton::PointerLook::Normal:
+            break;
+    }
+    return ButtonSkin::Look::Normal;
+}
 
 }  // namespace
 
-SuperButton::SuperButton(QWidget* parent) : QAbstractButton(parent) {
-    setFocusPolicy(Qt::NoFocus);
-    setFont(kitFont());
-}
-
-void SuperButton::setCaption(const QString& caption) {
-    setText(caption);
-}
-
-QString SuperButton::caption() const {
-    return text();
-}
-
-void SuperButton::setCaptionColor(const QColor& colour) {
-    captionColour_ = colour;
-    update();
-}
-
-QColor SuperButton::captionColor() const {
-    return captionColour_;
-}
+SuperButton::SuperButton(QWidget* parent) : SkinButton(parent) {}
 
 void SuperButton::setIconPicture(const QImage& picture, const QSize& drawSize) {
     icon_ = picture.isNull() || drawSize.isEmpty()
@@ -44,36 +36,11 @@ void SuperButton::setIconPicture(const QImage& picture, const QSize& drawSize) {
     update();
 }
 
-bool SuperButton::event(QEvent* event) {
-    if (!isEnabled() && isMouseInput(event)) {
-        event->ignore();
-        return false;  // on to the window
-    }
-    return QAbstractButton::event(event);
-}
-
-void SuperButton::enterEvent(QEnterEvent* event) {
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void SuperButton::leaveEvent(QEvent* event) {
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
 void SuperButton::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
 
-    ButtonSkin::Look look = ButtonSkin::Look::Normal;
-    if (!isEnabled()) {
-        look = ButtonSkin::Look::Disabled;
-    } else if (isDown()) {
-        look = ButtonSkin::Look::Pressed;
-    } else if (underMouse()) {
-        look = ButtonSkin::Look::Hover;
-    }
+    const ButtonSkin::Look look = skinLook(isEnabled(), pointerLook());
     ButtonSkin::paint(painter, rect(), look, skinCache_);
 
     // Icon and caption form one row, centred as a whole; a pressed button nudges it down.
@@ -86,16 +53,14 @@ void SuperButton::paintEvent(QPaintEvent* /*event*/) {
     int left = (width() - rowWidth) / 2 + shift;
 
     if (!isEnabled()) {
-        painter.setOpacity(kDisabledOpacity);
+        painter.setOpacity(kDisabledButtonOpacity);
     }
     if (!icon_.isNull()) {
         painter.drawImage(QPoint(left, (height() - icon_.height()) / 2 + shift), icon_);
         left += iconWidth + gap;
     }
     if (captionWidth > 0) {
-        const QRect captionBox(left, shift, captionWidth + 1, height());
-        drawGlowingText(painter, captionBox, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                        text(), captionColour_);
+        drawCaption(painter, QRect(left, shift, captionWidth + 1, height()));
     }
 }
 

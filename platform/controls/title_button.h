@@ -1,33 +1,27 @@
-// A minimise or close button of the frame's title strip: three pictures (normal, hover,
-// pressed), and a plain drawing of its symbol where a picture is missing.
+// A minimise or close button of the frame's title strip, drawn from three pictures: normal,
+// hover and pressed.
 #pragma once
 
-#include <QAbstractButton>
 #include <QImage>
 
 #include <array>
 
+#include "controls/skin_button.h"
+
 namespace controls {
 
-class TitleButton : public QAbstractButton {
+class TitleButton : public SkinButton {
     Q_OBJECT
 
   public:
-    enum class Symbol { Minimise, Close };
-
-    TitleButton(Symbol symbol, std::array<QImage, 3> looks, QWidget* parent);
+    TitleButton(std::array<QImage, 3> looks, QWidget* parent);
 
     static constexpr QSize kSize{29, 24};
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
   private:
-    void paintFallback(QPainter& painter, std::size_t look) const;
-
-    Symbol symbol_;
     std::array<QImage, 3> looks_;  // normal, hover, pressed
 };
 

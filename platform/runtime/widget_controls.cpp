@@ -216,12 +216,14 @@ std::unique_ptr<Control> createButton(const ControlTemplate& data, ControlContex
 }
 
 std::unique_ptr<Control> createEdit(const ControlTemplate& data, ControlContext& context) {
-    std::vector<QImage> skin;
-    if (!loadPictures(data.pictures, context, skin)) {
+    std::vector<QImage> pictures;
+    std::optional<controls::EditSkin> skin;
+    if (!loadPictures(data.pictures, context, pictures) ||
+        !(skin = controls::EditSkin::fromPictures(pictures))) {
         return nullptr;
     }
     auto* box = new controls::EditBox(context.window);
-    box->setSkin(skin);
+    box->setSkin(std::move(*skin));
     box->setFont(fontOf(data.font, box->font()));
     box->setTextColor(data.color);
     box->setMaxLengthBytes(std::max(data.maxLength, 0));

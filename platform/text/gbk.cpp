@@ -3,7 +3,6 @@
 #include <iconv.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <string>
 
 namespace gbk {
@@ -12,44 +11,51 @@ namespace {
 // Code page 936 as glibc knows it: GBK plus the single byte 0x80 for the euro sign.
 constexpr const char* kCodePage = "CP936";
 
-// One conversion descriptor per call keeps this free of shared state.
+// One conversion descriptor per call keeps this free of shared state. It is opened at the
+// first character that needs it: ASCII needs none.
 class Converter {
   public:
-    Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    Converter(const char* to, const char* from) : to_(to), from_(from) {}
     ~Converter() {
-        if (valid()) {
+        if (opened_ && cd_ != failed()) {
             iconv_close(cd_);
         }
     }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
-    bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
-
-    // Converts as much of `in` as forms whole characters; returns false on the first
-    // byte sequence that cannot be converted, leaving `in` at it.
-    bool convert(std::string_view& in, std::string& out) {
-        char* inPtr = const_cast<char*>(in.data());
-        std::size_t inLeft = in.size();
-        char buffer[256];
-        bool ok = true;
-        while (inLeft > 0) {
-            char* outPtr = buffer;
-            std::size_t outLeft = sizeof buffer;
-            const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
-            out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
-            if (rc == static_cast<std::size_t>(-1) && errno != E2BIG) {
-                ok = false;
-                break;
-            }
+    bool ready() {
+        if (!opened_) {
+            cd_ = iconv_open(to_, from_);
+            opened_ = true;
         }
-        in.remove_prefix(in.size() - inLeft);
-        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
-        return ok;
+        return cd_ != failed();
+    }
+
+    // Converts one character onto `out`; false when iconv refuses it (no form in the target
+    // encoding, or not one whole valid character).
+    bool convertCharacter(std::string_view character, std::string& out) {
+        char* inPtr = const_cast<char*>(character.data());
+        std::size_t inLeft = character.size();
+        char buffer[16];
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t rc = iconv(cd_, &inPtr, &inLeft, &outPtr, &outLeft);
+        if (rc == static_cast<std::size_t>(-1) || inLeft != 0) {
+            iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+            return false;
+        }
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        return true;
     }
 
   private:
-    iconv_t cd_;
+    static iconv_t failed() { return reinterpret_cast<iconv_t>(-1); }
+
+    const char* to_;
+    const char* from_;
+    bool opened_ = false;
+    iconv_t cd_ = failed();
 };
 
 // Length of the UTF-8 sequence that starts with `lead`, or 1 for a stray byte.
@@ -66,10 +72,10 @@ std::size_t utf8SequenceLength(unsigned char lead) {
     return 1;
 }
 
-// How many bytes at the front of `utf8` make up the one character that iconv refused: the lead
-// and the continuation bytes that follow it, up to the length the lead announces. A broken
-// sequence therefore never swallows the ASCII or the next lead byte after it.
-std::size_t refusedCharacterLength(std::string_view utf8) {
+// How many bytes at the front of `utf8` make up its first character: the lead and the
+// continuation bytes that follow it, up to the length the lead announces. A broken sequence
+// therefore never swallows the ASCII or the next lead byte after it.
+std::size_t utf8CharacterLength(std::string_view utf8) {
     const std::size_t expected =
         std::min(utf8SequenceLength(static_cast<unsigned char>(utf8.front())), utf8.size());
     std::size_t length = 1;
@@ -85,43 +91,52 @@ bool isLeadByte(unsigned char byte) {
     return byte >= 0x81 && byte <= 0xFE;
 }
 
-}  // namespace
+// A lead byte and the byte after it, or one byte alone.
+std::size_t gbkCharacterLength(std::string_view gbkText) {
+    return isLeadByte(static_cast<unsigned char>(gbkText.front())) && gbkText.size() >= 2 ? 2 : 1;
+}
 
-std::string fromUtf8(std::string_view utf8) {
-    Converter converter(kCodePage, "UTF-8");
+bool isAscii(char byte) {
+    return static_cast<unsigned char>(byte) < 0x80;
+}
+
+// Both encodings keep ASCII as it is, so runs of it are copied, and a text of ASCII alone (the
+// clock, every second) opens no converter at all. Every other character goes through iconv on
+// its own, and one that iconv refuses becomes `replacement`. Handing iconv the rest of the text
+// instead would make each refused character cost in proportion to that rest: a paste of many
+// characters GBK cannot hold took seconds.
+std::string convertByCharacter(std::string_view in, const char* to, const char* from,
+                               std::size_t (*characterLength)(std::string_view),
+                               std::string_view replacement) {
+    Converter converter(to, from);
     std::string out;
-    if (!converter.valid()) {
-        return std::string(utf8.size(), '?');
-    }
-    while (!utf8.empty()) {
-        if (converter.convert(utf8, out)) {
+    out.reserve(in.size());
+    while (!in.empty()) {
+        const auto ascii =
+            static_cast<std::size_t>(std::find_if_not(in.begin(), in.end(), isAscii) - in.begin());
+        out.append(in.substr(0, ascii));
+        in.remove_prefix(ascii);
+        if (in.empty()) {
             break;
         }
-        // The character at the front has no GBK form (or is not valid UTF-8): it becomes "?".
-        out.push_back('?');
-        utf8.remove_prefix(refusedCharacterLength(utf8));
+        const std::size_t length = characterLength(in);
+        if (!converter.ready() || !converter.convertCharacter(in.substr(0, length), out)) {
+            out.append(replacement);
+        }
+        in.remove_prefix(length);
     }
     return out;
 }
 
+}  // namespace
+
+std::string fromUtf8(std::string_view utf8) {
+    return convertByCharacter(utf8, kCodePage, "UTF-8", utf8CharacterLength, "?");
+}
+
 std::string toUtf8(std::string_view gbkText) {
-    Converter converter("UTF-8", kCodePage);
-    std::string out;
-    if (!converter.valid()) {
-        return std::string(gbkText);
-    }
-    while (!gbkText.empty()) {
-        if (converter.convert(gbkText, out)) {
-            break;
-        }
-        // A lone lead byte at the end, or a pair GBK does not define: the replacement character.
-        const bool pair =
-            isLeadByte(static_cast<unsigned char>(gbkText.front())) && gbkText.size() >= 2;
-        const std::size_t skip = pair ? 2 : 1;
-        out.append("\xEF\xBF\xBD");
-        gbkText.remove_prefix(skip);
-    }
-    return out;
+    // A lone lead byte at the end, or a pair GBK does not define: the replacement character.
+    return convertByCharacter(gbkText, "UTF-8", kCodePage, gbkCharacterLength, "\xEF\xBF\xBD");
 }
 
 std::string_view fittingPrefix(std::string_view gbkText, std::size_t maxBytes) {

@@ -26,6 +26,10 @@ class QtPeriodicTimer final : public PeriodicTimer {
 }  // namespace
 
 DateTime SystemTimeSource::localNow() {
+    // localtime_r keeps the zone it first loaded. tzset() loads it again once it has changed
+    // (with TZ unset, glibc sees /etc/localtime replaced), so the clock follows a change of the
+    // system's zone within a tick instead of at the next start.
+    tzset();
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     if (localtime_r(&now, &local) == nullptr) {

@@ -44,7 +44,7 @@ TEST_F(SuperButtonClicks, DisabledButtonDoesNotClick) {
     EXPECT_EQ(clicks.count(), 0);
 }
 
-TEST(BuiltInButtonSkin, EveryDrawnPictureIsEmbeddedAndDecodes) {
+TEST(BuiltInButtonSkin, EveryLookIsEmbeddedAndDecodes) {
     for (const char* name :
          {"button_normal.png", "button_hover.png", "button_pressed.png", "button_disabled.png"}) {
         const QImage picture = controls::readPicture(QStringLiteral(":/controls/skin/") + name);

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
@@ -168,6 +172,124 @@ TEST_F(RuntimeTest, FatalErrorsShowTheirTextAndSkipTheCleanUp) {
     }
 }
 
+// The first control of each kind in the app's own template, without its event bindings (this
+// test program has handlers of its own), and the template's named skins.
+struct AppControls {
+    QJsonObject skins;
+    std::vector<QJsonObject> controls;
+};
+
+AppControls appControlsOfEachKind() {
+    QFile file(QStringLiteral(":/template/main_window.json"));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject app = QJsonDocument::fromJson(file.readAll()).object();
+    AppControls found{app.value(QLatin1String("skins")).toObject(), {}};
+    std::vector<QString> kinds;
+    const QJsonArray controls = app.value(QLatin1String("windows"))
+                                    .toArray()
+                                    .first()
+                                    .toObject()
+                                    .value(QLatin1String("controls"))
+                                    .toArray();
+    for (const QJsonValue& value : controls) {
+        QJsonObject control = value.toObject();
+        const QString kind = control.value(QLatin1String("kind")).toString();
+        if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end()) {
+            kinds.push_back(kind);
+            control.remove(QLatin1String("events"));
+            found.controls.push_back(control);
+        }
+    }
+    return found;
+}
+
+// `data` with `skins` as its named skins.
+std::string withSkins(std::string data, const QJsonObject& skins) {
+    return data.insert(
+        1,
+        "\"skins\": " + QJsonDocument(skins).toJson(QJsonDocument::Compact).toStdString() + ", ");
+}
+
+std::string templateOf(const QJsonObject& skins, const QJsonObject& control) {
+    const QByteArray json = QJsonDocument(control).toJson(QJsonDocument::Compact);
+    return withSkins(templateWith(kControls + ", " + json.toStdString()), skins);
+}
+
+// Every way of naming one picture that is not there: each picture field of the control, each
+// entry of its picture lists and of the skin it names.
+struct MissingPicture {
+    std::string where;
+    QJsonObject skins;
+    QJsonObject control;
+};
+
+std::vector<MissingPicture> eachPictureMissing(const QJsonObject& skins,
+                                               const QJsonObject& control) {
+    const QString none = QStringLiteral("skin/none.png");
+    std::vector<MissingPicture> cases;
+    // The frame's title icon is stored switched off: nothing loads or draws it.
+    const bool frame = control.value(QLatin1String("kind")).toString() == QLatin1String("WindowEx");
+    for (const char* field : {"background", "icon"}) {
+        if (control.contains(QLatin1String(field)) && !(frame && std::string(field) == "icon")) {
+            QJsonObject patched = control;
+            patched.insert(QLatin1String(field), none);
+            cases.push_back({field, skins, patched});
+        }
+    }
+    for (const char* field : {"minimiseLooks", "closeLooks"}) {
+        const QJsonArray looks = control.value(QLatin1String(field)).toArray();
+        for (qsizetype i = 0; i < looks.size(); ++i) {
+            QJsonArray patchedLooks = looks;
+            patchedLooks.replace(i, none);
+            QJsonObject patched = control;
+            patched.insert(QLatin1String(field), patchedLooks);
+            cases.push_back({field + std::to_string(i), skins, patched});
+        }
+    }
+    const QString skin = control.value(QLatin1String("skin")).toString();
+    const QJsonArray pictures = skins.value(skin).toArray();
+    for (qsizetype i = 0; i < pictures.size(); ++i) {
+        QJsonArray patchedPictures = pictures;
+        patchedPictures.replace(i, none);
+        QJsonObject patchedSkins = skins;
+        patchedSkins.insert(skin, patchedPictures);
+        cases.push_back({"skin " + skin.toStdString() + std::to_string(i), patchedSkins, control});
+    }
+    return cases;
+}
+
+// The controls draw only what the template gives them, so a control whose pictures are not all
+// there must never be created, let alone shown.
+TEST_F(RuntimeTest, AControlLackingAnyOfItsPicturesFailsTheLoad) {
+    const std::string loadFailed = "运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n";
+    const AppControls app = appControlsOfEachKind();
+    int pictured = 0;
+    for (const QJsonObject& control : app.controls) {
+        const std::string kind = control.value(QLatin1String("kind")).toString().toStdString();
+        journal.clear();
+        ASSERT_EQ(run(templateOf(app.skins, control)), "") << kind << " as the app has it";
+        for (const MissingPicture& missing : eachPictureMissing(app.skins, control)) {
+            ++pictured;
+            journal.clear();
+            EXPECT_EQ(run(templateOf(missing.skins, missing.control)), loadFailed)
+                << kind << ": " << missing.where;
+            EXPECT_EQ(std::count(journal.begin(), journal.end(), "shown"), 0) << missing.where;
+        }
+    }
+    EXPECT_GE(pictured, 20 + 6 + 1 + 7 + 1);  // edit, radio, progress, frame, button icon
+
+    // An edit skin one picture short is as incomplete as one with a picture missing.
+    const auto edit = std::find_if(app.controls.begin(), app.controls.end(), [](const auto& c) {
+        return c.value(QLatin1String("kind")).toString() == QLatin1String("EditboxEx");
+    });
+    ASSERT_NE(edit, app.controls.end());
+    QJsonObject shortSkins = app.skins;
+    QJsonArray editPictures = shortSkins.value(QLatin1String("edit")).toArray();
+    editPictures.removeLast();
+    shortSkins.insert(QLatin1String("edit"), editPictures);
+    EXPECT_EQ(run(templateOf(shortSkins, *edit)), loadFailed);
+}
+
 TEST_F(RuntimeTest, PropertiesKeepTheirDeclaredTypes) {
     std::string fatal;
     inLoop = [&](rt::Runtime& rt) {
@@ -286,8 +408,8 @@ TEST_F(RuntimeTest, InputThatArrivesAfterTheCloseIsDropped) {
     };
     const std::string controls = kControls + R"(,
         {"kind": "EditboxEx", "name": "E", "number": "0x3", "place": [0, 20], "size": [50, 20],
-         "events": {"0": "edited"}})";
-    EXPECT_EQ(run(templateWith(controls)), "");
+         "skin": "edit", "events": {"0": "edited"}})";
+    EXPECT_EQ(run(withSkins(templateWith(controls), appControlsOfEachKind().skins)), "");
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "edited"), 1);
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "quit"), 1);
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "iconv_counter.h"
+
 namespace {
 
 using namespace std::string_literals;
@@ -78,6 +80,41 @@ TEST(Gbk, LongTextsSurviveTheRoundTrip) {
     const std::string encoded = gbk::fromUtf8(utf8);
     EXPECT_EQ(encoded.find('?'), std::string::npos);
     EXPECT_EQ(gbk::toUtf8(encoded), utf8);
+}
+
+std::string repeated(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) {
+        out += text;
+    }
+    return out;
+}
+
+// A text full of characters GBK cannot hold, or of bytes that form no character, costs what any
+// text of its length costs: each character reaches iconv once, not with the rest of the text
+// behind it (which made a long paste of them take seconds).
+TEST(Gbk, EveryCharacterReachesIconvOnce) {
+    constexpr int kCharacters = 3000;
+    struct CostCase {
+        const char* what;
+        std::string text;
+        bool toUtf8;
+    };
+    const CostCase cases[] = {
+        {"Thai", repeated("ก", kCharacters), false},
+        {"replacement characters", repeated("\uFFFD", kCharacters), false},
+        {"invalid UTF-8", repeated("\xFF", kCharacters), false},
+        {"emoji between Chinese", repeated("中😀", kCharacters), false},
+        {"bytes GBK leaves undefined", repeated("\xFF\xA1\x40", kCharacters), true},
+    };
+    for (const auto& [what, text, toUtf8] : cases) {
+        SCOPED_TRACE(what);
+        iconv_counter::reset();
+        const std::string converted = toUtf8 ? gbk::toUtf8(text) : gbk::fromUtf8(text);
+        EXPECT_GE(converted.size(), static_cast<std::size_t>(kCharacters));
+        EXPECT_GE(iconv_counter::bytesOffered(), static_cast<std::size_t>(kCharacters));
+        EXPECT_LE(iconv_counter::bytesOffered(), text.size());
+    }
 }
 
 struct PrefixCase {
