@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev          # Qt 6 Widgets, DBus and Test
+  libsystemd-dev                  # sd-bus: the requests to the login manager
   libpng-dev libjpeg-dev          # the skin pictures
   fonts-noto-cjk fonts-wqy-zenhei # Chinese texts
 )
