@@ -301,9 +301,9 @@ INSTANTIATE_TEST_SUITE_P(FlagOrPolicy, LogindRefusingSkipFlag,
                          ::testing::Values(QStringList{QStringLiteral("--reject-flags")},
                                            QStringList{QStringLiteral("--fail"),
                                                        QStringLiteral("@with-flags")}),
-                         [](const ::testing::TestParamInfo<QStringList>& info) {
-                             return std::string(info.index == 0 ? "FlagUnknown"
-                                                                : "PolicyWithoutFlagMethods");
+                         [](const ::testing::TestParamInfo<QStringList>& parameter) {
+                             return std::string(parameter.index == 0 ? "FlagUnknown"
+                                                                     : "PolicyWithoutFlagMethods");
                          });
 
 TEST_F(AcceptingLogind, RequestsGoOutAndAreAnsweredInTheOrderAsked) {
