@@ -194,12 +194,20 @@ TEST_F(LogindWithoutFlagMethods, ForcedPowerActionFallsBackToThePlainMethod) {
 
 // The flag is unknown (before the skip flag existed), or a bus policy lets only the plain
 // methods by: both are answered by falling back.
+struct FallbackCase {
+    const char* name;
+    QStringList options;
+};
+void PrintTo(const FallbackCase& fallback, std::ostream* out) {
+    *out << fallback.name;
+}
+
 class LogindRefusingSkipFlag : public LogindTest,
-                               public ::testing::WithParamInterface<QStringList> {
+                               public ::testing::WithParamInterface<FallbackCase> {
   public:
     static void SetUpTestSuite() {}
     void SetUp() override {
-        startStandIn(GetParam());
+        startStandIn(GetParam().options);
         LogindTest::SetUp();
     }
     void TearDown() override { standIn_.reset(); }
@@ -297,14 +305,14 @@ TEST_F(LogindWithoutSessionForPid, XdgSessionIdGoesToTheLoginManagerVerbatim) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(FlagOrPolicy, LogindRefusingSkipFlag,
-                         ::testing::Values(QStringList{QStringLiteral("--reject-flags")},
-                                           QStringList{QStringLiteral("--fail"),
-                                                       QStringLiteral("@with-flags")}),
-                         [](const ::testing::TestParamInfo<QStringList>& parameter) {
-                             return std::string(parameter.index == 0 ? "FlagUnknown"
-                                                                     : "PolicyWithoutFlagMethods");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    FlagOrPolicy, LogindRefusingSkipFlag,
+    ::testing::Values(FallbackCase{"FlagUnknown", {QStringLiteral("--reject-flags")}},
+                      FallbackCase{"PolicyWithoutFlagMethods",
+                                   {QStringLiteral("--fail"), QStringLiteral("@with-flags")}}),
+    [](const ::testing::TestParamInfo<FallbackCase>& parameter) {
+        return std::string(parameter.param.name);
+    });
 
 TEST_F(AcceptingLogind, RequestsGoOutAndAreAnsweredInTheOrderAsked) {
     const std::vector<std::int32_t> modes = {1, 2, 0, 4, kLogOff};
