@@ -149,7 +149,8 @@ BusReply LogindBus::call(const std::string& path, const char* interface, const c
     PendingCall pending;
     sd_bus_slot* slot = nullptr;
     if (result >= 0) {
-        result = sd_bus_call_async(bus_, &slot, message, takeReply, &pending, deadlineUsec_ - now);
+        // 0: sd-bus's own limit (25 s); the request's deadline ends the wait first, as Timeout.
+        result = sd_bus_call_async(bus_, &slot, message, takeReply, &pending, 0);
     }
     sd_bus_message_unref(message);
     if (result < 0) {
