@@ -41,7 +41,9 @@ COUNTDOWN_PAUSE = (208, 419)
 ESC_AFTER_REQUEST = 1.5
 # Two looks at the clock box this far apart see two different seconds.
 TICK_GAP = 1.2
-EXIT_LIMIT = 1.0
+# A sanitizer build spends longer on its own checks at exit; its limit still ends well before
+# the 5 s a request may take, which a close that waited for the request would show.
+EXIT_LIMIT = float(os.environ.get('BUS_STALL_EXIT_LIMIT', '1.0'))
 REQUEST_LIMIT = real.SHORT_SECONDS + real.LATEST_AFTER_DUE
 # The stand-in login manager behind FIRST_ANSWERED answers its request well within this.
 ANSWER_LIMIT = 10.0
