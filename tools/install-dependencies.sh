@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev libgl-dev          # Qt 6 Widgets, DBus and Test
+  qt6-base-dev libgl-dev          # Qt 6 Widgets (DBus and Test for the tests)
+  libsystemd-dev                  # sd-bus: the requests to the login manager
   fonts-noto-cjk fonts-wqy-zenhei # Chinese texts
 )
 if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then

@@ -15,7 +15,6 @@
 #include "app/handlers.h"
 #include "controls/fonts.h"
 #include "countdown_driver.h"
-#include "power/recording_shutdown_operation.h"
 #include "probe_log.h"
 #include "probe_services.h"
 #include "runtime/application.h"
@@ -41,7 +40,7 @@ int main(int argc, char** argv) {
 
     probe::ProbeLog log(stdout);
     probe::StampingTimeSource time(log);
-    power::RecordingShutdownOperation shutdown;
+    probe::ObservedShutdown shutdown;
     probe::QtMessageLoop loop;
     probe::StderrReporter reporter;
     rt::Services services{time, shutdown, reporter, loop, rt::readEmbeddedTemplate};

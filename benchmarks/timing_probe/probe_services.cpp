@@ -22,4 +22,13 @@ void StderrReporter::reportAndExit(const std::string& boxTextGbk) {
     std::_Exit(255);
 }
 
+void ObservedShutdown::request(std::int32_t mode, bool force, Answer answer) {
+    if (observer_) {
+        observer_(mode, force);
+    }
+    if (answer) {
+        answer(power::isActionMode(mode));
+    }
+}
+
 }  // namespace probe

@@ -12,13 +12,17 @@
 // same Terminate with or without force; asking the programs to close first would be the
 // desktop's own session manager's business, which differs from desktop to desktop.
 //
-// Every request gets one time budget for all its calls, so the window never waits longer; that
-// includes a first knock at the bus, as Qt DBus would wait for ever on a bus daemon that stopped.
+// The requests run on a worker thread of their own, one after the other, so the caller's
+// thread never waits on the bus. Each request gets one time budget for connecting,
+// authenticating, the bus's Hello and all its calls; one that runs out is given up, not
+// retried. A request not taken leaves one line on standard error with the D-Bus error's name.
+// Destroying the operation abandons the request under way at once.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 
+#include "power/request_worker.h"
 #include "power/shutdown_operation.h"
 
 namespace power {
@@ -30,11 +34,13 @@ class LogindShutdownOperation final : public ShutdownOperation {
     explicit LogindShutdownOperation(std::chrono::milliseconds replyBudget = kDefaultReplyBudget)
         : replyBudget_(replyBudget) {}
 
-    // True only when the login manager answered the request without an error.
-    bool shutDown(std::int32_t mode, bool force) override;
+    // The answer is true only when the login manager answered the request without an error;
+    // it comes on the worker thread.
+    void request(std::int32_t mode, bool force, Answer answer) override;
 
   private:
     std::chrono::milliseconds replyBudget_;
+    RequestWorker worker_;
 };
 
 }  // namespace power

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace power {
@@ -23,11 +24,18 @@ constexpr bool isActionMode(std::int32_t mode) {
 
 class ShutdownOperation {
   public:
+    // Whether the system took one request. May be called on another thread than the one that
+    // made the request; an empty answer is allowed.
+    using Answer = std::function<void(bool taken)>;
+
     virtual ~ShutdownOperation() = default;
+
     // Asks the system for the action of `mode` (1 to 5); `force` skips whatever would delay or
-    // veto it. Returns whether the system took the request. A mode outside 1..5 gives false at
-    // once. Synchronous, and never throws.
-    virtual bool shutDown(std::int32_t mode, bool force) = 0;
+    // veto it. Requests go out one after the other in the order they were made; `answer` hears
+    // the outcome once, unless the operation is destroyed before the request has ended (the
+    // request is then abandoned). A mode outside 1..5 is answered false without asking. Never
+    // throws, and never waits for anything outside the process.
+    virtual void request(std::int32_t mode, bool force, Answer answer) = 0;
 };
 
 // The operation of the platform the program is built for.

@@ -5,12 +5,6 @@
 namespace power {
 namespace {
 
-bool isNtFamily() {
-    OSVERSIONINFOA version{};
-    version.dwOSVersionInfoSize = sizeof(version);
-    return GetVersionExA(&version) && version.dwPlatformId == VER_PLATFORM_WIN32_NT;
-}
-
 // Windows asks for SeShutdownPrivilege in the process's own token before it shuts down,
 // restarts, logs off or suspends on behalf of a program.
 bool enableShutdownPrivilege() {
@@ -35,19 +29,13 @@ bool exitWindows(UINT flags, bool force) {
     return ExitWindowsEx(flags | (force ? EWX_FORCE : 0), 0);
 }
 
-}  // namespace
-
-bool WindowsShutdownOperation::shutDown(std::int32_t mode, bool force) {
-    if (!isActionMode(mode)) {
-        return false;
-    }
-    const bool ntFamily = isNtFamily();
-    if (ntFamily && !enableShutdownPrivilege()) {
+bool shutDown(std::int32_t mode, bool force) {
+    if (!isActionMode(mode) || !enableShutdownPrivilege()) {
         return false;
     }
     switch (static_cast<ActionMode>(mode)) {
         case ActionMode::PowerOff:
-            return exitWindows(ntFamily ? EWX_POWEROFF : EWX_SHUTDOWN, force);
+            return exitWindows(EWX_POWEROFF, force);
         case ActionMode::Restart:
             return exitWindows(EWX_REBOOT, force);
         case ActionMode::LogOff:
@@ -58,6 +46,15 @@ bool WindowsShutdownOperation::shutDown(std::int32_t mode, bool force) {
             return SetSystemPowerState(FALSE, force);
     }
     return false;
+}
+
+}  // namespace
+
+void WindowsShutdownOperation::request(std::int32_t mode, bool force, Answer answer) {
+    const bool taken = shutDown(mode, force);
+    if (answer) {
+        answer(taken);
+    }
 }
 
 }  // namespace power

@@ -1,6 +1,7 @@
-// The shut-down operation on Windows: ExitWindowsEx for power off, restart and log off,
-// SetSystemPowerState for suspend and hibernate, after enabling the shut-down privilege on the
-// NT family.
+// The shut-down operation on Windows: enables the shut-down privilege, then ExitWindowsEx for
+// power off, restart and log off, SetSystemPowerState for suspend and hibernate. These calls
+// only hand the request to Windows and return, so the answer comes at once, on the caller's
+// thread.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@ namespace power {
 
 class WindowsShutdownOperation final : public ShutdownOperation {
   public:
-    bool shutDown(std::int32_t mode, bool force) override;
+    void request(std::int32_t mode, bool force, Answer answer) override;
 };
 
 }  // namespace power

@@ -170,8 +170,13 @@ class Runtime::Impl final : public Inspector {
 
     timing::DateTime localNow() { return services_.time.localNow(); }
 
-    bool shutDown(std::int32_t mode, bool force) {
-        return services_.shutdown.shutDown(mode, force);
+    void shutDown(ActionMode mode, bool force) {
+        // The handlers pass the runtime's modes; the operation numbers them the same way.
+        static_assert(static_cast<std::int32_t>(ActionMode::PowerOff) ==
+                          static_cast<std::int32_t>(power::ActionMode::PowerOff) &&
+                      static_cast<std::int32_t>(ActionMode::Hibernate) ==
+                          static_cast<std::int32_t>(power::ActionMode::Hibernate));
+        services_.shutdown.request(static_cast<std::int32_t>(mode), force, {});
     }
 
     int run() {
@@ -383,8 +388,8 @@ void Runtime::focus(ControlRef control) {
 timing::DateTime Runtime::localNow() {
     return impl_->localNow();
 }
-bool Runtime::shutDown(std::int32_t mode, bool force) {
-    return impl_->shutDown(mode, force);
+void Runtime::shutDown(ActionMode mode, bool force) {
+    impl_->shutDown(mode, force);
 }
 int Runtime::run() {
     return impl_->run();

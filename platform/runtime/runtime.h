@@ -1,5 +1,5 @@
 // The runtime as the program sees it: start-up operations, control properties by index,
-// focus, the local time and the shut-down operation. Handlers reach the window only here.
+// focus, the local time and the shut-down request. Handlers reach the window only here.
 #pragma once
 
 #include <cstdint>
@@ -43,6 +43,15 @@ struct Program {
 // The program's own texts are written in UTF-8 in its source; the controls take GBK.
 Text programText(std::string_view utf8);
 
+// The actions the shut-down operation can ask the system for.
+enum class ActionMode : std::int32_t {
+    PowerOff = 1,
+    Restart = 2,
+    LogOff = 3,
+    Suspend = 4,
+    Hibernate = 5,
+};
+
 struct Services;
 class Inspector;
 
@@ -77,8 +86,10 @@ class Runtime {
 
     timing::DateTime localNow();
 
-    // The operating system's shut-down operation (action mode 1 to 5).
-    bool shutDown(std::int32_t mode, bool force);
+    // Asks the operating system for an action, forced when `force`, and returns at once: the
+    // requests go out one after the other in the order asked, and their answers are not
+    // handed back.
+    void shutDown(ActionMode mode, bool force);
 
     // Runs the program's entry, then the clean-up routines; returns the entry's result.
     int run();

@@ -11,9 +11,9 @@
 
 #include "app/handlers.h"
 #include "app/main_window.h"
-#include "power/recording_shutdown_operation.h"
 #include "runtime/runtime.h"
 #include "support/program_run.h"
+#include "support/recording_shutdown_operation.h"
 #include "support/virtual_time_source.h"
 #include "text/gbk.h"
 

@@ -77,16 +77,39 @@ class LogindCountdown(unittest.TestCase):
             self.expect_lines(result, 'shutdown 1 true -> true')
             self.assertEqual(logind.calls()[MANAGER][-1], ('PowerOff', [False]))
 
+    def expect_one_error_line(self, result, beginning):
+        lines = [line for line in result.stderr.splitlines() if line.startswith('shutdown-timer:')]
+        self.assertEqual(len(lines), 1, result.stderr)
+        self.assertTrue(lines[0].startswith(beginning), lines[0])
+
     def test_a_refusal_is_reported_false_and_leaves_the_window_as_it_was(self):
         denied = {'PowerOffWithFlags': ACCESS_DENIED, 'PowerOff': ACCESS_DENIED}
         with PrivateLogind(Setup(failures=denied)) as logind:
             result = run_runner(countdown_script('关机'), logind.environment())
             self.expect_lines(result, 'shutdown 1 true -> false')
+            self.expect_one_error_line(
+                result, f'shutdown-timer: power off not taken: {ACCESS_DENIED}: ')
+
+    def test_a_refused_log_off_names_the_error(self):
+        with PrivateLogind(Setup(failures={'Terminate': ACCESS_DENIED})) as logind:
+            result = run_runner(countdown_script('注销'), logind.environment())
+            self.expect_lines(result, 'shutdown 3 true -> false')
+            self.expect_one_error_line(
+                result, f'shutdown-timer: log off not taken: {ACCESS_DENIED}: ')
 
     def test_no_bus_at_all_is_reported_false(self):
         environment = dict(os.environ, DBUS_SYSTEM_BUS_ADDRESS='unix:path=/nonexistent/system_bus_socket')
         result = run_runner(countdown_script('关机'), environment)
         self.expect_lines(result, 'shutdown 1 true -> false')
+        self.expect_one_error_line(
+            result, 'shutdown-timer: power off not taken: org.freedesktop.DBus.Error.NoServer: ')
+
+    def test_a_login_manager_that_never_answers_is_given_up_after_five_seconds(self):
+        with PrivateLogind(Setup(stalled=frozenset({'PowerOffWithFlags'}))) as logind:
+            result = run_runner(countdown_script('关机'), logind.environment())
+            self.expect_lines(result, 'shutdown 1 true -> false')
+            self.expect_one_error_line(
+                result, 'shutdown-timer: power off not taken: org.freedesktop.DBus.Error.Timeout: ')
 
 
 if __name__ == '__main__':

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Proves that the Windows shut-down operation keeps compiling: builds it, the factory that
-# picks it and the portable operations with the 32-bit MinGW cross compiler, warnings as
+# picks it and the portable test doubles with the 32-bit MinGW cross compiler, warnings as
 # errors, and links them.
 set -euo pipefail
 
@@ -11,14 +11,17 @@ if ! command -v "$compiler" >/dev/null; then
 fi
 
 power_dir=$(cd "$(dirname "$0")/../../platform/power" && pwd)
+tests_dir=$(cd "$(dirname "$0")/.." && pwd)
 out_dir=$(mktemp -d)
 trap 'rm -rf "$out_dir"' EXIT
 
-for source in windows_shutdown_operation.cpp system_shutdown_operation.cpp \
-              recording_shutdown_operation.cpp reporting_shutdown_operation.cpp; do
+for source in "$power_dir/windows_shutdown_operation.cpp" \
+              "$power_dir/system_shutdown_operation.cpp" \
+              "$tests_dir/support/recording_shutdown_operation.cpp" \
+              "$tests_dir/support/reporting_shutdown_operation.cpp"; do
+  object="$out_dir/$(basename "${source%.cpp}").o"
   "$compiler" -std=c++20 -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast \
-    -Wnon-virtual-dtor -Werror -I "$power_dir/.." \
-    -c "$power_dir/$source" -o "$out_dir/${source%.cpp}.o"
+    -Wnon-virtual-dtor -Werror -I "$power_dir/.." -I "$tests_dir" -c "$source" -o "$object"
 done
 # Linking a DLL resolves every Win32 call against the import libraries the build names.
 "$compiler" -shared -o "$out_dir/platform_power.dll" "$out_dir"/*.o -ladvapi32 -luser32

@@ -1,23 +1,24 @@
 #include "mock_logind.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include <QDBusArgument>
 #include <QDBusMessage>
 #include <QDebug>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 namespace power_test {
 namespace {
 
-const QString kConnectionName = QStringLiteral("mock-logind-reader");
+constexpr int kStartTimeoutMs = 20000;
+constexpr int kStopTimeoutMs = 10000;
 constexpr int kReplyTimeoutMs = 5000;
 
-QString requiredEnvironment(const char* name) {
-    QString value = qEnvironmentVariable(name);
-    if (value.isEmpty()) {
-        throw std::runtime_error(std::string(name) + " is not set; run under private_logind.py");
-    }
-    return value;
+QString uniqueConnectionName() {
+    static std::atomic<int> next{0};
+    return QStringLiteral("mock-logind-reader-%1").arg(next++);
 }
 
 }  // namespace
@@ -28,23 +29,54 @@ void PrintTo(const MockCall& call, std::ostream* out) {
     *out << text.toStdString();
 }
 
-MockLogind::MockLogind()
-    : sessionPath_(requiredEnvironment("PRIVATE_LOGIND_SESSION_PATH")),
-      sessionId_(requiredEnvironment("PRIVATE_LOGIND_SESSION_ID")),
-      connection_(QDBusConnection::connectToBus(QDBusConnection::SystemBus, kConnectionName)) {
-    if (!connection_.isConnected()) {
-        throw std::runtime_error("cannot reach the private system bus: " +
-                                 connection_.lastError().message().toStdString());
+MockLogind::MockLogind(const QStringList& options)
+    : savedAddress_(qgetenv("DBUS_SYSTEM_BUS_ADDRESS")), connectionName_(uniqueConnectionName()) {
+    harness_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    harness_.start(
+        QStringLiteral("/usr/bin/python3"),
+        QStringList{QStringLiteral(PRIVATE_LOGIND_SCRIPT), QStringLiteral("serve")} + options);
+    while (!harness_.canReadLine() && harness_.waitForReadyRead(kStartTimeoutMs)) {
     }
+    const QJsonObject where = QJsonDocument::fromJson(harness_.readLine()).object();
+    address_ = where.value(QStringLiteral("address")).toString();
+    sessionId_ = where.value(QStringLiteral("session_id")).toString();
+    sessionPath_ = where.value(QStringLiteral("session_path")).toString();
+    if (address_.isEmpty() || sessionPath_.isEmpty()) {
+        harness_.kill();
+        harness_.waitForFinished();
+        throw std::runtime_error("the stand-in login manager did not start");
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", address_.toUtf8());
 }
 
 MockLogind::~MockLogind() {
-    QDBusConnection::disconnectFromBus(kConnectionName);
+    if (connection_) {
+        connection_.reset();
+        QDBusConnection::disconnectFromBus(connectionName_);
+    }
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", savedAddress_);
+    harness_.closeWriteChannel();  // the harness tears down when its input ends
+    if (!harness_.waitForFinished(kStopTimeoutMs)) {
+        harness_.kill();
+        harness_.waitForFinished();
+    }
+}
+
+QDBusConnection& MockLogind::connection() {
+    if (!connection_) {
+        connection_ = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address_, connectionName_));
+        if (!connection_->isConnected()) {
+            throw std::runtime_error("cannot reach the private system bus: " +
+                                     connection_->lastError().message().toStdString());
+        }
+    }
+    return *connection_;
 }
 
 void MockLogind::clearCalls() {
     for (const QString& path : {kManagerPath, sessionPath_}) {
-        const QDBusMessage reply = connection_.call(
+        const QDBusMessage reply = connection().call(
             QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), path,
                                            QStringLiteral("org.freedesktop.DBus.Mock"),
                                            QStringLiteral("ClearCalls")),
@@ -56,8 +88,8 @@ void MockLogind::clearCalls() {
     }
 }
 
-std::vector<MockCall> MockLogind::callsOn(const QString& path) const {
-    const QDBusMessage reply = connection_.call(
+std::vector<MockCall> MockLogind::callsOn(const QString& path) {
+    const QDBusMessage reply = connection().call(
         QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.login1"), path,
                                        QStringLiteral("org.freedesktop.DBus.Mock"),
                                        QStringLiteral("GetCalls")),

@@ -1,12 +1,18 @@
-// The tests' view of the stand-in login manager that private_logind.py runs on the private
-// system bus: which methods reached it, with which arguments.
+// A stand-in login manager on a private system bus, started by the test that needs it
+// (private_logind.py serve), and the test's view of it: which methods reached it, with which
+// arguments. While it lives, DBUS_SYSTEM_BUS_ADDRESS names its bus; afterwards the variable is
+// put back.
 #pragma once
 
+#include <memory>
 #include <ostream>
 #include <vector>
 
+#include <QByteArray>
 #include <QDBusConnection>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 namespace power_test {
@@ -22,27 +28,35 @@ class MockLogind {
   public:
     static inline const QString kManagerPath = QStringLiteral("/org/freedesktop/login1");
 
-    // Throws std::runtime_error when the private bus or the mock cannot be reached, so that a
-    // test never mistakes a missing mock for one that saw no calls.
-    MockLogind();
+    // `options` are those of `private_logind.py run`. Throws std::runtime_error when the
+    // stand-in does not come up, so that a test never mistakes a missing mock for one that saw
+    // no calls.
+    explicit MockLogind(const QStringList& options = {});
     ~MockLogind();
     MockLogind(const MockLogind&) = delete;
     MockLogind& operator=(const MockLogind&) = delete;
 
-    // The caller's session, as the harness announces it in the environment.
+    const QString& address() const { return address_; }
+    // The caller's session.
     const QString& sessionPath() const { return sessionPath_; }
     const QString& sessionId() const { return sessionId_; }
 
-    std::vector<MockCall> managerCalls() const { return callsOn(kManagerPath); }
-    std::vector<MockCall> sessionCalls() const { return callsOn(sessionPath_); }
+    // The call log; a stand-in that was told to stall or freeze cannot answer for it.
+    std::vector<MockCall> managerCalls() { return callsOn(kManagerPath); }
+    std::vector<MockCall> sessionCalls() { return callsOn(sessionPath_); }
     void clearCalls();
 
   private:
-    std::vector<MockCall> callsOn(const QString& path) const;
+    std::vector<MockCall> callsOn(const QString& path);
+    QDBusConnection& connection();
 
+    QProcess harness_;
+    QString address_;
     QString sessionPath_;
     QString sessionId_;
-    QDBusConnection connection_;
+    QByteArray savedAddress_;
+    QString connectionName_;
+    std::unique_ptr<QDBusConnection> connection_;
 };
 
 }  // namespace power_test

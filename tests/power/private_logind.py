@@ -26,8 +26,11 @@ As a command (exit status is the command's; the call log goes to FILE as JSON):
     private_logind.py run [--no-flag-methods] [--reject-flags] [--fail METHODS[=ERROR]]...
                           [--stall METHODS] [--no-session-for-pid] [--session-id ID]
                           [--freeze-bus] [--calls-out FILE] -- COMMAND [ARGUMENT...]
+    private_logind.py serve [the options of run]
     private_logind.py no-bus -- COMMAND [ARGUMENT...]
 
+`serve` prints {"address", "session_id", "session_path"} as one JSON line and keeps the bus
+and the stand-in until its standard input ends: a test starts the stand-in it needs this way.
 METHODS is a comma-separated list of method names and groups (@plain, @with-flags, @power,
 @lookups, @actions, @all). The command sees DBUS_SYSTEM_BUS_ADDRESS (the private bus) and
 PRIVATE_LOGIND_SESSION_ID / PRIVATE_LOGIND_SESSION_PATH (the caller's session).
@@ -347,27 +350,45 @@ def _setup_from(arguments: argparse.Namespace) -> Setup:
                  session_id=arguments.session_id, frozen_bus=arguments.freeze_bus)
 
 
+def _add_setup_options(parser: argparse.ArgumentParser) -> None:
+    parser.add_argument('--no-flag-methods', action='store_true')
+    parser.add_argument('--reject-flags', action='store_true')
+    parser.add_argument('--fail', action='append', default=[], metavar='METHODS[=ERROR]')
+    parser.add_argument('--stall', action='append', default=[], metavar='METHODS')
+    parser.add_argument('--no-session-for-pid', action='store_true')
+    parser.add_argument('--session-id', default='c1')
+    parser.add_argument('--freeze-bus', action='store_true')
+
+
 def _parse(argv: List[str]) -> argparse.Namespace:
     parser = argparse.ArgumentParser(description=__doc__.split('\n\n', maxsplit=1)[0])
     commands = parser.add_subparsers(dest='verb', required=True)
     run = commands.add_parser('run', help='run COMMAND against the stand-in login manager')
-    run.add_argument('--no-flag-methods', action='store_true')
-    run.add_argument('--reject-flags', action='store_true')
-    run.add_argument('--fail', action='append', default=[], metavar='METHODS[=ERROR]')
-    run.add_argument('--stall', action='append', default=[], metavar='METHODS')
-    run.add_argument('--no-session-for-pid', action='store_true')
-    run.add_argument('--session-id', default='c1')
-    run.add_argument('--freeze-bus', action='store_true')
+    _add_setup_options(run)
     run.add_argument('--calls-out', metavar='FILE')
     run.add_argument('command', nargs=argparse.REMAINDER)
+    serve = commands.add_parser('serve', help='print where the stand-in is as one JSON line, '
+                                              'and keep it until standard input ends')
+    _add_setup_options(serve)
     no_bus = commands.add_parser('no-bus', help='run COMMAND with a system bus that is not there')
     no_bus.add_argument('command', nargs=argparse.REMAINDER)
     arguments = parser.parse_args(argv)
+    if arguments.verb == 'serve':
+        return arguments
     if arguments.command[:1] == ['--']:
         arguments.command = arguments.command[1:]
     if not arguments.command:
         parser.error('no command given')
     return arguments
+
+
+def _serve(logind: PrivateLogind) -> int:
+    """Announces the stand-in to the test that started it, and keeps it until told to stop."""
+    print(json.dumps({'address': logind.address, 'session_id': logind.setup.session_id,
+                      'session_path': logind.session_path}), flush=True)
+    while sys.stdin.buffer.read(4096):
+        pass
+    return 0
 
 
 def _run_command(command: List[str], environment: Mapping[str, str]) -> int:
@@ -397,6 +418,8 @@ def main(argv: List[str]) -> int:
         print(f'private_logind.py: {error}', file=sys.stderr)
         return 2
     with PrivateLogind(setup) as logind:
+        if arguments.verb == 'serve':
+            return _serve(logind)
         status = _run_command(arguments.command, logind.environment())
         if arguments.calls_out:
             if logind.setup.frozen_bus or logind.setup.stalled:

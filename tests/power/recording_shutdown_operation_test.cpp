@@ -1,6 +1,7 @@
-#include "power/recording_shutdown_operation.h"
+#include "support/recording_shutdown_operation.h"
 
 #include <climits>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -12,6 +13,13 @@ namespace {
 using power::RecordingShutdownOperation;
 using Call = RecordingShutdownOperation::Call;
 
+// The recording operation answers at once, before request() returns.
+std::optional<bool> ask(RecordingShutdownOperation& operation, std::int32_t mode, bool force) {
+    std::optional<bool> answer;
+    operation.request(mode, force, [&answer](bool taken) { answer = taken; });
+    return answer;
+}
+
 TEST(RecordingShutdownOperation, RecordsEveryCallInOrderAndTellsTheObserver) {
     RecordingShutdownOperation operation;
     std::vector<Call> observed;
@@ -21,7 +29,7 @@ TEST(RecordingShutdownOperation, RecordsEveryCallInOrderAndTellsTheObserver) {
 
     const std::vector<Call> asked = {{1, true}, {4, false}, {0, true}, {3, true}, {6, false}};
     for (const Call& call : asked) {
-        operation.shutDown(call.mode, call.force);
+        operation.request(call.mode, call.force, {});
     }
     EXPECT_EQ(operation.calls(), asked);
     EXPECT_EQ(observed, asked);
@@ -41,19 +49,19 @@ TEST(RecordingShutdownOperation, AnswersTheConfiguredResultForActionModesOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "result " << c.result << " mode " << c.mode);
         RecordingShutdownOperation operation(c.result);
-        EXPECT_EQ(operation.shutDown(c.mode, true), c.expected);
+        EXPECT_EQ(ask(operation, c.mode, true), c.expected);
     }
     RecordingShutdownOperation operation;
     operation.setResult(false);
-    EXPECT_FALSE(operation.shutDown(1, true));
+    EXPECT_EQ(ask(operation, 1, true), false);
 }
 
 TEST(RecordingShutdownOperation, ThrowingObserverNeverEscapes) {
     RecordingShutdownOperation operation;
     operation.setObserver([](std::int32_t, bool) { throw std::runtime_error("observer failed"); });
-    bool answer = true;
-    EXPECT_NO_THROW(answer = operation.shutDown(1, true));
-    EXPECT_FALSE(answer);
+    std::optional<bool> answer;
+    EXPECT_NO_THROW(answer = ask(operation, 1, true));
+    EXPECT_EQ(answer, false);
     EXPECT_EQ(operation.calls(), (std::vector<Call>{{1, true}}));
 }
 

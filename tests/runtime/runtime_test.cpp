@@ -16,10 +16,10 @@
 #include <string>
 #include <vector>
 
-#include "power/recording_shutdown_operation.h"
 #include "runtime/inspector.h"
 #include "runtime/runtime.h"
 #include "runtime/services.h"
+#include "support/recording_shutdown_operation.h"
 #include "support/throwing_reporter.h"
 #include "support/virtual_time_source.h"
 #include "text/gbk.h"

@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "power/recording_shutdown_operation.h"
 #include "runtime/runtime.h"
+#include "support/recording_shutdown_operation.h"
 #include "time/time_source.h"
 
 namespace test_support {

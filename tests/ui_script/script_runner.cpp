@@ -7,23 +7,29 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <mutex>
 #include <regex>
 #include <sstream>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "app/handlers.h"
 #include "input_events.h"
-#include "power/recording_shutdown_operation.h"
-#include "power/reporting_shutdown_operation.h"
 #include "power/shutdown_operation.h"
 #include "runtime/application.h"
 #include "runtime/control.h"
 #include "runtime/inspector.h"
 #include "runtime/window_template.h"
 #include "script_output.h"
+#include "support/recording_shutdown_operation.h"
+#include "support/reporting_shutdown_operation.h"
 #include "text/gbk.h"
 
 namespace ui_script {
@@ -55,30 +61,70 @@ class ScriptRunner::Reporter final : public rt::FatalErrorReporter {
 };
 
 // Prints each request. By default nothing is asked of the system; with `logind on` the login
-// manager on whatever bus DBUS_SYSTEM_BUS_ADDRESS names is asked, and its answer printed.
+// manager on whatever bus DBUS_SYSTEM_BUS_ADDRESS names is asked, and its answer printed. That
+// answer comes on another thread: the runner waits for it after the command that made the
+// request, so the output keeps its order.
 class ScriptRunner::Shutdown final : public power::ShutdownOperation {
   public:
     explicit Shutdown(ScriptRunner& runner)
-        : reporting_(std::make_unique<power::RecordingShutdownOperation>(),
-                     [this, &runner](std::int32_t mode, bool force, bool result) {
-                         std::string line =
-                             "shutdown " + std::to_string(mode) + (force ? " true" : " false");
-                         if (system_) {
-                             line += result ? " -> true" : " -> false";
-                         }
-                         runner.print(line);
-                     }) {}
+        : runner_(runner),
+          reporting_(
+              std::make_unique<power::RecordingShutdownOperation>(),
+              [this](std::int32_t mode, bool force, bool taken) { report(mode, force, taken); }) {}
     void useSystem() {
         system_ = true;
         reporting_.replaceInner(power::makeSystemShutdownOperation());
     }
-    bool shutDown(std::int32_t mode, bool force) override {
-        return reporting_.shutDown(mode, force);
+    void request(std::int32_t mode, bool force, Answer answer) override {
+        {
+            const std::lock_guard lock(mutex_);
+            ++pending_;
+        }
+        reporting_.request(mode, force, std::move(answer));
+    }
+    // Prints the answers that came from other threads, after waiting for those still due.
+    void printAnswers() {
+        std::unique_lock lock(mutex_);
+        const bool allAnswered =
+            answered_.wait_for(lock, kLongestAnswer, [this] { return pending_ == 0; });
+        std::vector<std::string> lines = std::exchange(lines_, {});
+        lock.unlock();
+        for (const std::string& line : lines) {
+            runner_.print(line);
+        }
+        if (!allAnswered) {
+            runner_.error("a shut-down request got no answer");
+        }
     }
 
   private:
-    power::ReportingShutdownOperation reporting_;
+    // Well beyond the operation's own limit for one request.
+    static constexpr std::chrono::seconds kLongestAnswer{15};
+
+    void report(std::int32_t mode, bool force, bool taken) {
+        std::string line = "shutdown " + std::to_string(mode) + (force ? " true" : " false");
+        if (system_) {
+            line += taken ? " -> true" : " -> false";
+        }
+        const std::lock_guard lock(mutex_);
+        --pending_;
+        if (std::this_thread::get_id() == runnerThread_) {
+            runner_.print(line);  // answered at once: printed where it happened
+        } else {
+            lines_.push_back(std::move(line));
+            answered_.notify_all();
+        }
+    }
+
+    ScriptRunner& runner_;
     bool system_ = false;
+    const std::thread::id runnerThread_ = std::this_thread::get_id();
+    std::mutex mutex_;
+    std::condition_variable answered_;
+    int pending_ = 0;
+    std::vector<std::string> lines_;
+    // Last, so that it goes first: its worker may still answer while it is destroyed.
+    power::ReportingShutdownOperation reporting_;
 };
 
 namespace {
@@ -147,6 +193,7 @@ void ScriptRunner::runCommands() {
             continue;
         }
         execute(line);
+        shutdown_->printAnswers();
         QApplication::processEvents();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

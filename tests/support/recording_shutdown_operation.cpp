@@ -1,17 +1,20 @@
-#include "power/recording_shutdown_operation.h"
+#include "support/recording_shutdown_operation.h"
 
 namespace power {
 
-bool RecordingShutdownOperation::shutDown(std::int32_t mode, bool force) {
+void RecordingShutdownOperation::request(std::int32_t mode, bool force, Answer answer) {
+    bool taken = false;
     try {
         calls_.push_back({mode, force});
         if (observer_) {
             observer_(mode, force);
         }
-        return isActionMode(mode) && result_;
+        taken = isActionMode(mode) && result_;
     } catch (...) {
         // The operation promises never to throw, whatever the observer does.
-        return false;
+    }
+    if (answer) {
+        answer(taken);
     }
 }
 

@@ -18,12 +18,13 @@ class RecordingShutdownOperation final : public ShutdownOperation {
     };
     using Observer = std::function<void(std::int32_t mode, bool force)>;
 
-    // `result` is what every call of an action mode answers.
+    // `result` is what every request of an action mode is answered.
     explicit RecordingShutdownOperation(bool result = true) : result_(result) {}
 
-    // Records the call and tells the observer, whatever the mode, so that a caller passing a
-    // bad mode shows up in the record; a mode outside 1..5 still answers false.
-    bool shutDown(std::int32_t mode, bool force) override;
+    // Records the request and tells the observer, whatever the mode, so that a caller passing
+    // a bad mode shows up in the record; then answers at once, on the caller's thread: false
+    // for a mode outside 1..5 or when the observer throws.
+    void request(std::int32_t mode, bool force, Answer answer) override;
 
     const std::vector<Call>& calls() const { return calls_; }
     void setResult(bool result) { result_ = result; }

@@ -12,13 +12,15 @@ namespace power {
 
 class ReportingShutdownOperation final : public ShutdownOperation {
   public:
-    using Reporter = std::function<void(std::int32_t mode, bool force, bool result)>;
+    // Called when the answer comes, on whichever thread the inner operation answers.
+    using Reporter = std::function<void(std::int32_t mode, bool force, bool taken)>;
 
     ReportingShutdownOperation(std::unique_ptr<ShutdownOperation> inner, Reporter reporter)
         : inner_(std::move(inner)), reporter_(std::move(reporter)) {}
 
-    // Without an inner operation every request answers false.
-    bool shutDown(std::int32_t mode, bool force) override;
+    // Without an inner operation every request is answered false at once. A reporter that
+    // throws changes nothing of the answer.
+    void request(std::int32_t mode, bool force, Answer answer) override;
 
     void replaceInner(std::unique_ptr<ShutdownOperation> inner) { inner_ = std::move(inner); }
     ShutdownOperation* inner() const { return inner_.get(); }
