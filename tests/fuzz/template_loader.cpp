@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "controls/read_picture.h"
 #include "fuzz_check.h"
-#include "image/picture_limits.h"
 #include "runtime/window_template.h"
 
 namespace {
@@ -38,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                            fitsCoordinates(place.y(), place.height()));
                 const QSize icon = control.iconDrawSize;
                 FUZZ_CHECK(icon.isEmpty() ||
-                           image::fitsPixelBudget(static_cast<std::uint64_t>(icon.width()),
-                                                  static_cast<std::uint64_t>(icon.height())));
+                           qint64{icon.width()} * icon.height() <= controls::kMaxPicturePixels);
             }
         }
     }
