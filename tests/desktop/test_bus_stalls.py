@@ -29,7 +29,6 @@ import fake_buses  # noqa: E402  pylint: disable=wrong-import-position
 import private_logind  # noqa: E402  pylint: disable=wrong-import-position
 import test_real_window as real  # noqa: E402  pylint: disable=wrong-import-position
 
-SKIP = 77
 TOOLS = ('Xvfb', 'xdotool', 'import')
 
 # Places and sizes from the window's top-left corner (the window template's).
@@ -237,13 +236,9 @@ class BusStallTest(unittest.TestCase):
 
 
 def main() -> int:
-    if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK):
-        print(__doc__, file=sys.stderr)
-        return 2
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if missing:
-        print(f'skipped: {", ".join(missing)} not installed', file=sys.stderr)
-        return SKIP
+    status = real.unfit_to_run(__doc__, TOOLS)
+    if status is not None:
+        return status
     BusStallTest.binary = os.path.abspath(sys.argv[1])
     program = unittest.main(argv=[sys.argv[0], *sys.argv[2:]], exit=False)
     return 0 if program.result.wasSuccessful() else 1

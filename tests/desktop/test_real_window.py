@@ -583,15 +583,23 @@ class RealWindowTest(unittest.TestCase):
             require_private_bus({'DBUS_SYSTEM_BUS_ADDRESS': real}, real, '/run/dbus')
 
 
-def main() -> int:
+def unfit_to_run(usage: str, tools) -> Optional[int]:
+    """The exit status when the tests cannot run: 2 without a program to test (the usage is
+    printed), SKIP when one of the tools is not installed; None when they can run."""
     if len(sys.argv) < 2 or not os.access(sys.argv[1], os.X_OK):
-        print(__doc__, file=sys.stderr)
+        print(usage, file=sys.stderr)
         return 2
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
+    missing = [tool for tool in tools if shutil.which(tool) is None]
     if missing:
-        print(f'skipped: {", ".join(missing)} not installed (packages xvfb, xdotool)',
-              file=sys.stderr)
+        print(f'skipped: {", ".join(missing)} not installed', file=sys.stderr)
         return SKIP
+    return None
+
+
+def main() -> int:
+    status = unfit_to_run(__doc__, TOOLS)
+    if status is not None:
+        return status
     RealWindowTest.binary = os.path.abspath(sys.argv[1])
     began = time.monotonic()
     program = unittest.main(argv=[sys.argv[0], *sys.argv[2:]], exit=False)
