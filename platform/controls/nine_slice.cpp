@@ -71,12 +71,43 @@ const QImage& NineSliceCache::composed(const QImage& picture, const QMargins& ma
         look = looks_.insert(looks_.end(), Composed{picture.cacheKey(), source, margins, {}});
     }
     if (look->image.size() != size) {
-        look->image = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        look->image.fill(Qt::transparent);
-        QPainter painter(&look->image);
-        drawNineSlice(painter, QRect(QPoint(0, 0), size), picture, margins, source);
+        look->image = composeNineSlice(picture, margins, source, size);
     }
     return look->image;
+}
+
+QImage composeNineSlice(const QImage& picture, const QMargins& margins, const QRect& source,
+                        const QSize& size) {
+    QImage composed(size, QImage::Format_ARGB32_Premultiplied);
+    composed.fill(Qt::transparent);
+    QPainter painter(&composed);
+    drawNineSlice(painter, QRect(QPoint(0, 0), size), picture, margins, source);
+    return composed;
+}
+
+QImage narrowUniformMiddle(const QImage& picture, const QMargins& margins) {
+    // A few columns rather than one, so that the middle is stretched as any other part is.
+    constexpr int kKeptColumns = 8;
+    const int middleLeft = margins.left();
+    const int middleRight = picture.width() - margins.right();  // one past the middle's end
+    if (picture.depth() != 32 || middleRight - middleLeft <= kKeptColumns) {
+        return picture;
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        if (!std::all_of(row + middleLeft, row + middleRight,
+                         [first = row[middleLeft]](QRgb pixel) { return pixel == first; })) {
+            return picture;
+        }
+    }
+    QImage narrow(middleLeft + kKeptColumns + margins.right(), picture.height(), picture.format());
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        auto* to = reinterpret_cast<QRgb*>(narrow.scanLine(y));
+        std::copy(from, from + middleLeft + kKeptColumns, to);
+        std::copy(from + middleRight, from + picture.width(), to + middleLeft + kKeptColumns);
+    }
+    return narrow;
 }
 
 }  // namespace controls

@@ -23,6 +23,8 @@ SkinProgressBar::SkinProgressBar(QWidget* parent) : QWidget(parent) {
 
 void SkinProgressBar::setSkin(const QImage& picture) {
     skin_ = picture;
+    track_ = QImage();
+    fill_ = QImage();
     update();
 }
 
@@ -52,13 +54,20 @@ void SkinProgressBar::setPosition(int position) {
     if (position > maximum_) {
         position = maximum_;
     }
+    const int drawnBefore = fillWidth();
     position_ = position;
-    update();
+    // A long countdown moves the position every second but the fill only every few minutes.
+    if (fillWidth() != drawnBefore) {
+        update();
+    }
 }
 
 void SkinProgressBar::setMaximum(int maximum) {
+    const int drawnBefore = fillWidth();
     maximum_ = maximum;
-    update();
+    if (fillWidth() != drawnBefore) {
+        update();
+    }
 }
 
 double SkinProgressBar::fillFraction() const {
@@ -71,19 +80,39 @@ double SkinProgressBar::fillFraction() const {
     return std::clamp(done / span, 0.0, 1.0);
 }
 
+int SkinProgressBar::fillWidth() const {
+    return static_cast<int>(std::lround(fillFraction() * width()));
+}
+
+// The track is composed once for the bar's size and the fill half kept only as narrow as draws
+// the same, so the whole picture need not stay in memory. The window's controls keep the size
+// the template gives them; should the bar still be resized, its composed track is stretched.
+void SkinProgressBar::prepareSkin() {
+    if (skin_.isNull()) {
+        track_ = track_.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return;
+    }
+    const int half = skin_.height() / 2;
+    track_ = composeNineSlice(skin_, kSkinMargins, QRect(0, 0, skin_.width(), half), size());
+    fill_ = skin_.copy(0, half, skin_.width(), skin_.height() - half);
+    if (height() < kSkinMargins.top() + kSkinMargins.bottom()) {
+        fill_ = narrowUniformMiddle(fill_, kSkinMargins);
+    }
+    skin_ = QImage();
+}
+
 void SkinProgressBar::paintEvent(QPaintEvent* /*event*/) {
+    if (track_.size() != size()) {
+        prepareSkin();
+    }
     QPainter painter(this);
     if (!isEnabled()) {
         painter.setOpacity(kDisabledControlOpacity);
     }
-    const int fillWidth = static_cast<int>(std::lround(fillFraction() * width()));
-    const QRect fillArea(0, 0, fillWidth, height());
-
-    const int half = skin_.height() / 2;
-    skinCache_.draw(painter, rect(), skin_, kSkinMargins, QRect(0, 0, skin_.width(), half));
-    if (fillWidth > 0) {
-        skinCache_.draw(painter, fillArea, skin_, kSkinMargins,
-                        QRect(0, half, skin_.width(), skin_.height() - half));
+    painter.drawImage(0, 0, track_);
+    const int filled = fillWidth();
+    if (filled > 0) {
+        fillCache_.draw(painter, QRect(0, 0, filled, height()), fill_, kSkinMargins);
     }
 }
 

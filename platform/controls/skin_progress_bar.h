@@ -37,8 +37,13 @@ class SkinProgressBar : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
 
   private:
-    QImage skin_;
-    NineSliceCache skinCache_;  // the track at the bar's size, the fill at its current width
+    int fillWidth() const;
+    void prepareSkin();
+
+    QImage skin_;               // the whole picture, until the bar is first drawn at its size
+    QImage track_;              // the track composed at the bar's size
+    QImage fill_;               // the fill half, kept as narrow as draws the same
+    NineSliceCache fillCache_;  // the fill at its current width
     int position_ = 0;
     int minimum_ = 0;
     int maximum_ = 100;

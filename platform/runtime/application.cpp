@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -47,6 +48,10 @@ std::optional<std::string> readEmbeddedTemplate() {
 
 int runApplication(int argc, char** argv, const Program& program) {
     QApplication application(argc, argv);
+    // Qt spreads the conversion of a large picture over its global thread pool, a thread per
+    // core. The window's few pictures are converted once, at start: one helper thread does,
+    // without a stack and a heap arena for each core.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The runtime decides when the program ends: when no loaded window is left.
     QApplication::setQuitOnLastWindowClosed(false);
     controls::installFontSubstitutes();

@@ -87,4 +87,45 @@ TEST(NineSliceCache, DrawsNothingForANullPictureOrAnEmptyTarget) {
     }
 }
 
+// A wide picture whose middle columns are all alike (a vertical gradient with translucent rows),
+// with corners of their own.
+QImage uniformMiddlePicture() {
+    QImage picture(120, 30, QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool corner = x < kMargins.left() || x >= picture.width() - kMargins.right();
+            picture.setPixel(x, y,
+                             corner ? qRgba(x * 20 % 256, y * 8, 200, 60 + y * 6)
+                                    : qRgba(250 - y * 7, y * 8, 90, 40 + y * 7));
+        }
+    }
+    return picture;
+}
+
+TEST(NarrowUniformMiddle, DrawsAsTheWholePictureWhereverTheSkinShrinksInHeight) {
+    const QImage whole = uniformMiddlePicture();
+    const QImage narrow = controls::narrowUniformMiddle(whole, kMargins);
+    ASSERT_LT(narrow.width(), whole.width());
+    EXPECT_EQ(narrow.height(), whole.height());
+    // Lower than the margins' 8 rows together: every width, down to one narrower than the
+    // corners, and up to one wider than the whole picture.
+    for (const int height : {2, 5, 7}) {
+        for (int width = 1; width <= 130; ++width) {
+            const QSize size(width, height);
+            EXPECT_EQ(paint({size, &narrow, {}, 1.0}, nullptr),
+                      paint({size, &whole, {}, 1.0}, nullptr))
+                << width << " x " << height;
+        }
+    }
+}
+
+TEST(NarrowUniformMiddle, KeepsAPictureWhoseMiddleVaries) {
+    QImage picture = uniformMiddlePicture();
+    picture.setPixel(60, 29, qRgba(1, 2, 3, 4));  // one pixel of the middle's last row
+    EXPECT_EQ(controls::narrowUniformMiddle(picture, kMargins), picture);
+    // Margins that leave no more columns than a narrow copy keeps.
+    const QImage small = skinPicture(0);
+    EXPECT_EQ(controls::narrowUniformMiddle(small, QMargins(8, 4, 8, 4)), small);
+}
+
 }  // namespace

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 
 #include <climits>
 #include <functional>
 #include <ostream>
 
+#include "controls/nine_slice.h"
+#include "controls/read_picture.h"
 #include "controls/skin_progress_bar.h"
 
 namespace {
@@ -138,6 +142,85 @@ TEST(ProgressFill, NegativeMaximumShowsAFullBar) {
     EXPECT_EQ(bar.position(), -5);
     EXPECT_EQ(bar.fillFraction(), 1.0);
     EXPECT_GE(filledColumns(bar), 245);
+}
+
+// The bar keeps its picture only in part: the track composed at its size, the fill half with its
+// stretched middle narrowed. Each fill must still look as drawn from the whole picture, over the
+// opaque window it lies on.
+const QColor kWindowColour(30, 90, 160);
+
+QImage drawnFromTheWholeSkin(const QImage& skin, QSize size, int fillWidth) {
+    const QMargins margins(40, 60, 40, 60);
+    const int half = skin.height() / 2;
+    QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(kWindowColour);
+    QPainter painter(&canvas);
+    controls::drawNineSlice(painter, QRect(QPoint(0, 0), size), skin, margins,
+                            QRect(0, 0, skin.width(), half));
+    if (fillWidth > 0) {
+        controls::drawNineSlice(painter, QRect(0, 0, fillWidth, size.height()), skin, margins,
+                                QRect(0, half, skin.width(), skin.height() - half));
+    }
+    return canvas;
+}
+
+QImage rendered(SkinProgressBar& bar) {
+    QImage shot(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(kWindowColour);
+    bar.render(&shot, QPoint(), QRegion(), QWidget::RenderFlags());
+    return shot;
+}
+
+TEST(ProgressLook, EveryFillOfTheWindowsSkinLooksAsDrawnFromTheWholePicture) {
+    const QImage skin = controls::readPicture(QStringLiteral(WINDOW_SKIN_DIR "/progress_skin.png"));
+    ASSERT_FALSE(skin.isNull());
+    // The window's bar, where the middle is narrowed, and one taller than the margins, where the
+    // whole fill half is kept.
+    for (const QSize size : {QSize(251, 24), QSize(251, 130)}) {
+        SkinProgressBar bar;
+        bar.resize(size);
+        bar.setSkin(skin);
+        bar.setInitialValues(0, 0, size.width());
+        for (int position = 0; position <= size.width(); ++position) {
+            bar.setPosition(position);
+            ASSERT_EQ(rendered(bar), drawnFromTheWholeSkin(skin, size, position))
+                << size.width() << " x " << size.height() << " at " << position;
+        }
+    }
+}
+
+class CountingBar : public SkinProgressBar {
+  public:
+    int paints = 0;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        ++paints;
+        SkinProgressBar::paintEvent(event);
+    }
+};
+
+TEST(ProgressLook, RepaintsOnlyWhenTheFillWidthChanges) {
+    CountingBar bar;
+    bar.resize(251, 24);
+    bar.setSkin(twoToneSkin());
+    bar.setInitialValues(0, 0, 100000);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    // A requested repaint comes within a few milliseconds; none comes in 200.
+    const auto paintedAgain = [&bar](int before) {
+        return QTest::qWaitFor([&] { return bar.paints > before; }, 200);
+    };
+    while (paintedAgain(bar.paints)) {
+        // the paints of the first showing
+    }
+
+    bar.setPosition(100);  // a quarter of a pixel: the same fill
+    EXPECT_FALSE(paintedAgain(bar.paints));
+    bar.setPosition(40000);
+    EXPECT_TRUE(paintedAgain(bar.paints));
+    bar.setMaximum(100001);  // the same fill again
+    EXPECT_FALSE(paintedAgain(bar.paints));
 }
 
 }  // namespace
