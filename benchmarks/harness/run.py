@@ -12,7 +12,7 @@ import table
 import throughput
 import timing
 from session_bus import session_bus
-from subjects import desktop_env, subjects
+from subjects import desktop_env, subjects, timetable_anchor
 from xvfb import xvfb
 
 MODES = {
@@ -57,15 +57,17 @@ def main():
     load_at_start = load_average()
     with tempfile.TemporaryDirectory(prefix="bench-xdg-") as runtime_dir, session_bus() as bus, \
             xvfb() as first, xvfb(int(first[1:]) + 1) as second, \
-            xvfb(int(second[1:]) + 1) as third:
-        envs = [desktop_env(runtime_dir, bus, display) for display in (first, second, third)]
+            xvfb(int(second[1:]) + 1) as third, xvfb(int(third[1:]) + 1) as fourth:
+        envs = [desktop_env(runtime_dir, bus, display)
+                for display in (first, second, third, fourth)]
         log(f"load average {load_average()}; start-up and memory on {first}, "
             f"{plan['startups']} runs each")
         startup = startup_memory.measure(os.path.join(build, "startup-watch"), programs, envs[0],
                                          plan["startups"], log)
-        log(f"load average {load_average()}; idle cost on {first}, {second} and {third}, "
-            f"{plan['idles']} runs of {plan['idle_s']} s")
-        idle = idle_cpu.measure(programs, envs, plan["idle_s"], plan["idles"], shots, log)
+        log(f"load average {load_average()}; idle cost on {first}, {second}, {third} and "
+            f"{fourth}, {plan['idles']} runs of {plan['idle_s']} s")
+        idle = idle_cpu.measure(programs + [timetable_anchor(build)], envs, plan["idle_s"],
+                                plan["idles"], shots, log)
         log(f"load average {load_average()}; ui-script, {plan['days']} virtual days")
         day = throughput.measure(os.path.join(build, "ui-script"), desktop_env(runtime_dir, bus),
                                  plan["days"], log)

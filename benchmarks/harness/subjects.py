@@ -23,6 +23,11 @@ def subjects(build_dir):
     ]
 
 
+def timetable_anchor(build_dir):
+    """The bare window with the program's three timers: measured in the idle run only."""
+    return Subject("anchor_timers", os.path.join(build_dir, "bench-anchor-timers"))
+
+
 def desktop_env(runtime_dir, session_bus, display=None):
     """The desktop as the programs see it here: a private runtime folder and session bus, no
     system bus, and, for a window, a private X server."""

@@ -5,6 +5,7 @@ from stats import ratio
 
 # The goals: the highest ratio allowed, and the anchor it is taken over.
 BARE, TEXTS = "anchor", "anchor_texts"
+TIMETABLE = "anchor_timers"  # the bare window with the program's timers, idle run only
 ANCHOR_NAMES = {BARE: "bare", TEXTS: "texts"}
 
 
@@ -87,4 +88,16 @@ def render(mode, machine, startup, idle, idle_s, day, timing):
     lines.append(_program_row(
         "ui-script: a virtual day (86 400 s) of both modes waiting, wall clock",
         day.format(3, "s"), "—", "—"))
+    lines += ["", _timetable_note(idle, idle_s)]
     return "\n".join(lines) + "\n"
+
+
+def _timetable_note(idle, idle_s):
+    """The idle cost of the program's timetable alone, against which the idle goal can be read."""
+    run = _field(idle, "run_ms")
+    timers = run[TIMETABLE]
+    return (f"The bare window with the program's three one-second timers ({TIMETABLE}: two of "
+            f"them rewrite a label, each wakes the process on its own) spends "
+            f"{timers.format(1, 'ms')} on the CPU over {idle_s:g} s: "
+            f"{_ratio_text(timers, run[BARE])} the bare anchor. The program spends "
+            f"{_ratio_text(run['program'], timers)} what that timetable alone costs.")
