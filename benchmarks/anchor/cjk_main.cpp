@@ -5,9 +5,8 @@
 // The clock label is drawn like the program's clock box, 22 px bold.
 #include <QApplication>
 #include <QLabel>
-#include <QTime>
-#include <QTimer>
-#include <QWidget>
+
+#include "clock_window.h"
 
 namespace {
 
@@ -53,26 +52,14 @@ QFont cjkFont(int pixelSize, bool bold) {
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setWindowTitle(QStringLiteral("bench-anchor-cjk"));
-    window.setFixedSize(265, 496);
-
+    ClockWindow anchor(QStringLiteral("bench-anchor-cjk"));
+    anchor.clock.setFont(cjkFont(22, true));
     for (const StartUpText& shown : kTexts) {
-        auto* label = new QLabel(QString::fromUtf8(shown.text), &window);
+        auto* label = new QLabel(QString::fromUtf8(shown.text), &anchor.window);
         label->setFont(cjkFont(shown.pixelSize, shown.bold));
         label->setGeometry(shown.place);
     }
 
-    QLabel clock(&window);
-    clock.setFont(cjkFont(22, true));
-    clock.setGeometry(112, 224, 136, 29);
-    QTimer timer;
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &clock, [&clock] {
-        clock.setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    });
-    timer.start(1000);
-
-    window.show();
+    anchor.window.show();
     return QApplication::exec();
 }

@@ -6,42 +6,30 @@
 // program with this timetable can cost when idle.
 #include <QApplication>
 #include <QLabel>
-#include <QTime>
 #include <QTimer>
-#include <QWidget>
+
+#include "clock_window.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
 
-    QWidget window(nullptr, Qt::FramelessWindowHint);
-    window.setWindowTitle(QStringLiteral("bench-anchor-timers"));
-    window.setFixedSize(265, 496);
-
-    QLabel clock(&window);
-    clock.setGeometry(112, 224, 136, 29);
-    QLabel count(&window);
+    ClockWindow anchor(QStringLiteral("bench-anchor-timers"));
+    QLabel count(&anchor.window);
     count.setGeometry(64, 370, 104, 24);
 
-    QTimer clockTimer;
     QTimer countdownTimer;
     QTimer clockTimeTimer;
-    for (QTimer* timer : {&clockTimer, &countdownTimer, &clockTimeTimer}) {
-        timer->setTimerType(Qt::PreciseTimer);
-    }
-    QObject::connect(&clockTimer, &QTimer::timeout, &clock, [&clock] {
-        clock.setText(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")));
-    });
+    countdownTimer.setTimerType(Qt::PreciseTimer);
+    clockTimeTimer.setTimerType(Qt::PreciseTimer);
     long long remaining = 9999LL * 60;
     QObject::connect(&countdownTimer, &QTimer::timeout, &count,
                      [&count, &remaining] { count.setText(QString::number(--remaining)); });
     bool due = false;
-    QObject::connect(&clockTimeTimer, &QTimer::timeout, &clock,
-                     [&clock, &due] { due = clock.text() == QStringLiteral("00:00:00"); });
-
-    clockTimer.start(1000);
+    QObject::connect(&clockTimeTimer, &QTimer::timeout, &anchor.clock,
+                     [&anchor, &due] { due = anchor.clock.text() == QStringLiteral("00:00:00"); });
     QTimer::singleShot(333, Qt::PreciseTimer, &countdownTimer, [&] { countdownTimer.start(1000); });
     QTimer::singleShot(667, Qt::PreciseTimer, &clockTimeTimer, [&] { clockTimeTimer.start(1000); });
 
-    window.show();
+    anchor.window.show();
     return QApplication::exec();
 }
