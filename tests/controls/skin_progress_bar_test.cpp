@@ -78,11 +78,20 @@ QImage twoToneSkin() {
     return skin;
 }
 
+// The window the bar lies on: opaque, as the frame under it is.
+const QColor kWindowColour(30, 90, 160);
+
+// The bar as its own paint leaves it over the window.
+QImage rendered(SkinProgressBar& bar) {
+    QImage shot(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(kWindowColour);
+    bar.render(&shot, QPoint(), QRegion(), QWidget::RenderFlags());
+    return shot;
+}
+
 // Pure green pixels along the bar's middle row.
 int filledColumns(SkinProgressBar& bar) {
-    QImage shot(bar.size(), QImage::Format_ARGB32);
-    shot.fill(Qt::transparent);
-    bar.render(&shot);
+    const QImage shot = rendered(bar);
     int count = 0;
     for (int x = 0; x < shot.width(); ++x) {
         if (shot.pixel(x, shot.height() / 2) == qRgb(0, 0xFF, 0)) {
@@ -147,8 +156,6 @@ TEST(ProgressFill, NegativeMaximumShowsAFullBar) {
 // The bar keeps its picture only in part: the track composed at its size, the fill half with its
 // stretched middle narrowed. Each fill must still look as drawn from the whole picture, over the
 // opaque window it lies on.
-const QColor kWindowColour(30, 90, 160);
-
 QImage drawnFromTheWholeSkin(const QImage& skin, QSize size, int fillWidth) {
     const QMargins margins(40, 60, 40, 60);
     const int half = skin.height() / 2;
@@ -162,13 +169,6 @@ QImage drawnFromTheWholeSkin(const QImage& skin, QSize size, int fillWidth) {
                                 QRect(0, half, skin.width(), skin.height() - half));
     }
     return canvas;
-}
-
-QImage rendered(SkinProgressBar& bar) {
-    QImage shot(bar.size(), QImage::Format_ARGB32_Premultiplied);
-    shot.fill(kWindowColour);
-    bar.render(&shot, QPoint(), QRegion(), QWidget::RenderFlags());
-    return shot;
 }
 
 TEST(ProgressLook, EveryFillOfTheWindowsSkinLooksAsDrawnFromTheWholePicture) {
