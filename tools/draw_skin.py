@@ -16,7 +16,10 @@ Written files:
   app/icons/                the program icon (PNG at 48, 128, 256 and an SVG)
 """
 
+import io
 import os
+
+from PIL import Image
 
 from skin.background import draw_background
 from skin.button_icons import draw_alarm_clock, draw_countdown_pause, draw_countdown_start
@@ -38,8 +41,11 @@ ICON_DIR = os.path.join(ROOT, "app", "icons")
 def write_window_pictures():
     _, stored = draw_background()
     os.makedirs(TEMPLATE_DIR, exist_ok=True)
-    stored.save(os.path.join(TEMPLATE_DIR, "background.jpg"), "JPEG", quality=92,
-                progressive=False, optimize=False, subsampling=0)
+    # The window's look keeps the softening of a quality-92 JPEG. It is stored as the lossless
+    # PNG of that JPEG's decoding, so reading it needs no JPEG decoder in the program.
+    jpeg = io.BytesIO()
+    stored.save(jpeg, "JPEG", quality=92, progressive=False, optimize=False, subsampling=0)
+    save_png(Image.open(jpeg).convert("RGB"), TEMPLATE_DIR, "background.png")
 
     save_png(draw_emblem(100), TEMPLATE_DIR, "title_icon.png")
     for kind in ("minimise", "close"):

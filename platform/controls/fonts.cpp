@@ -1,6 +1,9 @@
 #include "controls/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace controls {
 namespace {
@@ -10,6 +13,28 @@ const QString kSerif = QStringLiteral("Noto Serif CJK SC");
 const QString kLastResort = QStringLiteral("WenQuanYi Zen Hei");
 
 }  // namespace
+
+QStringList installedFamilies(const QStringList& families) {
+    // The family list, not hasFamily(): that one asks fontconfig to resolve aliases every call.
+    const QStringList installed = QFontDatabase::families();
+    // The installed spelling: Qt keeps substitutes in lower case.
+    const auto installedName = [&installed](const QString& family) -> QString {
+        const auto found = std::find_if(
+            installed.begin(), installed.end(),
+            [&](const QString& name) { return name.compare(family, Qt::CaseInsensitive) == 0; });
+        return found == installed.end() ? QString() : *found;
+    };
+    for (const QString& family : families) {
+        QStringList candidates{family};
+        candidates += QFont::substitutes(family);
+        for (const QString& candidate : candidates) {
+            if (const QString name = installedName(candidate); !name.isEmpty()) {
+                return {name};
+            }
+        }
+    }
+    return families;
+}
 
 void installFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("微软雅黑"), {kSans, kLastResort});
@@ -22,7 +47,8 @@ void installFontSubstitutes() {
 
 QFont kitFont() {
     QFont font;
-    font.setFamilies({QStringLiteral("微软雅黑"), QStringLiteral("宋体"), QStringLiteral("黑体")});
+    font.setFamilies(installedFamilies(
+        {QStringLiteral("微软雅黑"), QStringLiteral("宋体"), QStringLiteral("黑体")}));
     font.setPixelSize(12);
     font.setWeight(QFont::Normal);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -10,6 +10,11 @@ namespace controls {
 // Call once, after the application object exists and before any control is created.
 void installFontSubstitutes();
 
+// The face Qt settles on for `families`: the first of them that is installed or has an installed
+// substitute, named on its own. Naming it spares Qt a failed match and a fontconfig fallback query
+// for every font made from the template. `families` as they are when none is installed.
+QStringList installedFamilies(const QStringList& families);
+
 // The skin kit's own caption font: "微软雅黑" 12 px regular, falling back on "宋体", then "黑体".
 QFont kitFont();
 

@@ -44,10 +44,10 @@ QImage decodePicture(const QByteArray& bytes) {
     if (!reader.read(&picture)) {
         return {};
     }
-    // One format for every PNG whatever its colour type (grey, palette, with or without alpha);
-    // a JPEG has no alpha and keeps three bytes a pixel.
-    return picture.convertToFormat(bytes.startsWith(kPngSignature) ? QImage::Format_ARGB32
-                                                                   : QImage::Format_RGB888);
+    // Two formats whatever the colour type (grey, palette, RGB): an opaque picture, such as the
+    // window's background, keeps three bytes a pixel.
+    return picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                             : QImage::Format_RGB888);
 }
 
 QImage readPicture(const QString& path) {

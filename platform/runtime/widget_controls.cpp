@@ -4,6 +4,7 @@
 #include <array>
 
 #include "controls/edit_box.h"
+#include "controls/fonts.h"
 #include "controls/frame_decoration.h"
 #include "controls/skin_label.h"
 #include "controls/skin_progress_bar.h"
@@ -25,7 +26,7 @@ QFont fontOf(const std::optional<FontSpec>& spec, const QFont& fallback) {
         return fallback;
     }
     QFont font(fallback);
-    font.setFamilies({spec->family});
+    font.setFamilies(controls::installedFamilies({spec->family}));
     font.setPixelSize(spec->pixelSize);
     font.setBold(spec->bold);
     font.setStyleStrategy(QFont::PreferAntialias);

@@ -38,6 +38,7 @@ QImage patternPicture(QImage::Format format) {
 struct PngCase {
     const char* name;
     QImage::Format format;
+    QImage::Format decodedAs;
 };
 
 void PrintTo(const PngCase& pngCase, std::ostream* out) {
@@ -46,12 +47,12 @@ void PrintTo(const PngCase& pngCase, std::ostream* out) {
 
 class PngDecoding : public testing::TestWithParam<PngCase> {};
 
-TEST_P(PngDecoding, GivesTheSavedPixelsAsArgb32) {
+TEST_P(PngDecoding, GivesTheSavedPixelsWithAlphaOnlyWhenTheyHaveIt) {
     const QImage original = patternPicture(GetParam().format);
     const QImage decoded = controls::decodePicture(encode(original, "PNG"));
 
     ASSERT_FALSE(decoded.isNull());
-    EXPECT_EQ(decoded.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(decoded.format(), GetParam().decodedAs);
     ASSERT_EQ(decoded.size(), original.size());
     for (int y = 0; y < original.height(); ++y) {
         for (int x = 0; x < original.width(); ++x) {
@@ -60,14 +61,13 @@ TEST_P(PngDecoding, GivesTheSavedPixelsAsArgb32) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SourceFormats, PngDecoding,
-                         testing::Values(PngCase{"TranslucentArgb", QImage::Format_ARGB32},
-                                         PngCase{"OpaqueRgb", QImage::Format_RGB32},
-                                         PngCase{"Grey", QImage::Format_Grayscale8},
-                                         PngCase{"Palette", QImage::Format_Indexed8}),
-                         [](const testing::TestParamInfo<PngCase>& param) {
-                             return std::string(param.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    SourceFormats, PngDecoding,
+    testing::Values(PngCase{"TranslucentArgb", QImage::Format_ARGB32, QImage::Format_ARGB32},
+                    PngCase{"OpaqueRgb", QImage::Format_RGB32, QImage::Format_RGB888},
+                    PngCase{"Grey", QImage::Format_Grayscale8, QImage::Format_RGB888},
+                    PngCase{"TranslucentPalette", QImage::Format_Indexed8, QImage::Format_ARGB32}),
+    [](const testing::TestParamInfo<PngCase>& param) { return std::string(param.param.name); });
 
 // Flat 16 x 16 blocks survive JPEG compression almost exactly; the odd overall width pads the
 // 24-bit rows.

@@ -365,7 +365,7 @@ TEST_F(RuntimeTest, TheFrameLiesUnderTheControlsAndItsTitleButtonsOverThem) {
     const std::string controls = R"(
         {"kind": "LabelEx", "name": "Before", "number": "2", "place": [0, 0], "size": [100, 80]},
         {"kind": "WindowEx", "name": "F", "number": "4", "place": [0, 0], "size": [60, 60],
-         "background": "skin/background.jpg",
+         "background": "skin/background.png",
          "minimiseLooks": ["skin/title_minimise_normal.png", "skin/title_minimise_hover.png",
                            "skin/title_minimise_pressed.png"],
          "closeLooks": ["skin/title_close_normal.png", "skin/title_close_hover.png",
