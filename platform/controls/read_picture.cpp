@@ -38,6 +38,9 @@ QImage decodePicture(const QByteArray& bytes) {
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
+    // Otherwise Qt loads every image plugin it has (and their libraries) to ask each whether it
+    // reads this format, before it turns to the reader named.
+    reader.setAutoDetectImageFormat(false);
     // Qt counts 32 bits a pixel against it, whatever the picture's own depth. Process-wide.
     QImageReader::setAllocationLimit(kAllocationLimitMb);
     QImage picture;

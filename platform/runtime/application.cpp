@@ -4,12 +4,14 @@
 #include <QFile>
 #include <QIcon>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
 
 #include "controls/fonts.h"
+#include "controls/read_picture.h"
 #include "runtime/services.h"
 #include "text/gbk.h"
 #include "time/system_time_source.h"
@@ -56,9 +58,12 @@ int runApplication(int argc, char** argv, const Program& program) {
     QApplication::setQuitOnLastWindowClosed(false);
     controls::installFontSubstitutes();
     // The window has no icon of its own: the program's icon stands for it in the taskbar.
+    // Read like the skin's pictures: QIcon::addFile would have Qt probe every image plugin.
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/shutdown-timer-48.png"));
-    icon.addFile(QStringLiteral(":/icons/shutdown-timer.png"));
+    icon.addPixmap(
+        QPixmap::fromImage(controls::readPicture(QStringLiteral(":/icons/shutdown-timer-48.png"))));
+    icon.addPixmap(
+        QPixmap::fromImage(controls::readPicture(QStringLiteral(":/icons/shutdown-timer.png"))));
     QApplication::setWindowIcon(icon);
 
     timing::SystemTimeSource time;

@@ -546,6 +546,18 @@ class RealWindowTest(unittest.TestCase):
             self.assertEqual(calls, {MANAGER: [], run.logind.session_path: []},
                              'closing asks nothing of the login manager')
 
+    def test_window_shown_without_image_plugins(self) -> None:
+        """The pictures are read by Qt's built-in PNG reader alone: no image plugin (nor the
+        library behind it, libjpeg) is loaded to ask whether it reads them."""
+        with self.run_program('no_image_plugins') as run:
+            with open(f'/proc/{run.process.pid}/maps', encoding='utf-8') as maps:
+                mapped = {line.split()[-1] for line in maps if '/' in line}
+            self.assertIn(True, ('libQt6Gui' in path for path in mapped), 'maps were read')
+            self.assertEqual(sorted(p for p in mapped if '/imageformats/' in p or 'libjpeg' in p),
+                             [], 'image plugins loaded')
+            run.click(CLOSE_BUTTON, 'close button')
+            self.assert_closes_cleanly(run)
+
     def test_esc_while_typing_ends_with_status_0(self) -> None:
         with self.run_program('esc') as run:
             # Esc closes also while an edit box has the focus.
