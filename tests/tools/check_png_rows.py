@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Every PNG the program reads at start stores its rows unfiltered, as tools/skin/raster.py
-writes them: undoing row filters was most of the cost of reading the pictures."""
+"""Every PNG of the program, its skins and its icons, stores its rows unfiltered, as
+tools/skin/raster.py writes them: undoing row filters was nearly half of what reading the
+pictures cost."""
 import glob
 import os
 import struct

@@ -151,9 +151,9 @@ def stroke_polyline(draw, points, width, fill=255):
 def png_bytes(img):
     """An 8-bit PNG of `img` (RGB or RGBA) whose rows carry no filter.
 
-    Undoing the Sub, Up, Average and Paeth filters that Pillow picks row by row is most of what
-    reading a PNG costs, and the program reads its pictures at every start. Unfiltered rows
-    compress about as well for these drawings (within 5%), and the pixels are the same.
+    Undoing the Sub, Up, Average and Paeth filters that Pillow picks row by row was nearly half
+    of what reading these pictures cost, and the program reads them at every start. Unfiltered,
+    they take about a tenth more room; the pixels are the same.
     """
     colour_type = {"RGB": 2, "RGBA": 6}[img.mode]
     width, height = img.size
