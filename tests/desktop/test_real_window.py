@@ -552,7 +552,7 @@ class RealWindowTest(unittest.TestCase):
         with self.run_program('no_image_plugins') as run:
             with open(f'/proc/{run.process.pid}/maps', encoding='utf-8') as maps:
                 mapped = {line.split()[-1] for line in maps if '/' in line}
-            self.assertIn(True, ('libQt6Gui' in path for path in mapped), 'maps were read')
+            self.assertTrue(any('libQt6Gui' in path for path in mapped), 'maps were read')
             self.assertEqual(sorted(p for p in mapped if '/imageformats/' in p or 'libjpeg' in p),
                              [], 'image plugins loaded')
             run.click(CLOSE_BUTTON, 'close button')
