@@ -7,6 +7,7 @@ packages=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev          # Qt 6 Widgets (DBus and Test for the tests)
   libsystemd-dev                  # sd-bus: the requests to the login manager
+  libfontconfig-dev               # fontconfig's set-up, done ahead of Qt's font database
   fonts-noto-cjk fonts-wqy-zenhei # Chinese texts
 )
 if [[ "${1:-}" == "--test" || "${1:-}" == "--bench" ]]; then

@@ -3,6 +3,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 #include <algorithm>
 
 namespace controls {
@@ -34,6 +36,10 @@ QStringList installedFamilies(const QStringList& families) {
         }
     }
     return families;
+}
+
+void loadFontConfiguration() {
+    FcInit();
 }
 
 void installFontSubstitutes() {

@@ -15,6 +15,12 @@ void installFontSubstitutes();
 // for every font made from the template. `families` as they are when none is installed.
 QStringList installedFamilies(const QStringList& families);
 
+// Loads fontconfig's configuration and its list of installed fonts, the first and largest part of
+// what Qt's font database does when a widget first needs a font. Uses no Qt, so it may run on a
+// thread of its own before the application object exists; fontconfig keeps one configuration
+// for the process, and Qt takes the one loaded here.
+void loadFontConfiguration();
+
 // The skin kit's own caption font: "微软雅黑" 12 px regular, falling back on "宋体", then "黑体".
 QFont kitFont();
 

@@ -7,8 +7,13 @@
 #include <QPixmap>
 #include <QThreadPool>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 
 #include "controls/fonts.h"
 #include "controls/read_picture.h"
@@ -49,7 +54,17 @@ std::optional<std::string> readEmbeddedTemplate() {
 }
 
 int runApplication(int argc, char** argv, const Program& program) {
+#if defined(__GLIBC__)
+    // One heap for every thread. The helper threads work for a few milliseconds at start; a
+    // heap of their own would keep the full-size pictures they decoded, freed since, dirty for
+    // the life of the program (800 kB, measured).
+    mallopt(M_ARENA_MAX, 1);
+#endif
+    // Connecting to the display takes the window thread a while; fontconfig loads its set-up
+    // meanwhile, which the first control's font would otherwise wait for.
+    std::thread fontConfiguration(controls::loadFontConfiguration);
     QApplication application(argc, argv);
+    fontConfiguration.join();
     // Qt spreads the conversion of a large picture over its global thread pool, a thread per
     // core. The window's few pictures are converted once, at start: one helper thread does,
     // without a stack and a heap arena for each core.

@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <tuple>
 
+#include "controls/picture_prefetch.h"
 #include "controls/read_picture.h"
 #include "controls/skinned_window.h"
 #include "runtime/control.h"
@@ -41,6 +43,26 @@ ValueType typeOf(const Value& value) {
     return static_cast<ValueType>(value.index());
 }
 
+const QString kPictureFolder = QStringLiteral(":/template/");
+
+// Every picture the template's windows show, in the order their controls read them.
+QStringList picturePaths(const TemplateSet& set) {
+    QStringList paths;
+    for (const WindowTemplate& window : set.windows) {
+        for (const ControlTemplate& control : window.controls) {
+            QStringList names{control.background};
+            names += control.minimiseLooks + control.closeLooks + control.pictures;
+            names += control.icon;
+            for (const QString& name : names) {
+                if (!name.isEmpty()) {
+                    paths += kPictureFolder + name;
+                }
+            }
+        }
+    }
+    return paths;
+}
+
 }  // namespace
 
 class Runtime::Impl final : public Inspector {
@@ -69,6 +91,9 @@ class Runtime::Impl final : public Inspector {
             fatal(kTemplateUnreadable);
         }
         template_ = std::move(*parsed);
+        // Decoded on a helper thread from now on, while the program's entry goes on to load
+        // the window and the window thread makes its controls.
+        prefetch_.emplace(picturePaths(template_));
     }
 
     void registerCleanup(CleanupRoutine routine) {
@@ -113,6 +138,7 @@ class Runtime::Impl final : public Inspector {
         // The controls keep their pictures at the size they draw them; the full-size decodes
         // shared while they were made go now.
         pictures_.clear();
+        prefetch_.reset();
         for (const auto& control : window.controls) {
             control->windowComplete();
         }
@@ -327,8 +353,10 @@ class Runtime::Impl final : public Inspector {
         if (cached != pictures_.end()) {
             return cached->second;
         }
-        const QImage image =
-            name.isEmpty() ? QImage() : controls::readPicture(QStringLiteral(":/template/") + name);
+        const QString path = kPictureFolder + name;
+        const QImage image = name.isEmpty() ? QImage()
+                             : prefetch_    ? prefetch_->take(path)
+                                            : controls::readPicture(path);
         pictures_[name] = image;
         return image;
     }
@@ -341,6 +369,7 @@ class Runtime::Impl final : public Inspector {
     std::vector<CleanupRoutine> cleanups_;
     std::map<std::uint32_t, LoadedWindow> windows_;
     std::map<QString, QImage> pictures_;
+    std::optional<controls::PicturePrefetch> prefetch_;
     bool loopEntered_ = false;
 };
 
