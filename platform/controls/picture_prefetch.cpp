@@ -18,7 +18,6 @@ PicturePrefetch::PicturePrefetch(const QStringList& paths) {
 PicturePrefetch::~PicturePrefetch() {
     {
         const std::lock_guard lock(mutex_);
-        stopping_ = true;
         waiting_.clear();
     }
     thread_.join();
@@ -26,7 +25,7 @@ PicturePrefetch::~PicturePrefetch() {
 
 void PicturePrefetch::decodeAll() {
     std::unique_lock lock(mutex_);
-    while (!stopping_ && !waiting_.empty()) {
+    while (!waiting_.empty()) {
         inHand_ = waiting_.front();
         waiting_.pop_front();
         lock.unlock();

@@ -39,7 +39,6 @@ class PicturePrefetch {
     std::deque<QString> waiting_;
     QString inHand_;
     std::map<QString, QImage> ready_;
-    bool stopping_ = false;
     std::thread thread_;
 };
 
