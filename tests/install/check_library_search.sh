@@ -16,14 +16,10 @@ done
 [[ -e "$planted/libQt6Core.so.6" ]] || { echo "no libraries listed"; exit 1; }
 
 for program in "$build/shutdown-timer" "$scratch/prefix/bin/shutdown-timer"; do
-  # A planted file the loader found would end the listing with "file too short".
+  # Not being a library, a planted file the loader found would stop the listing ("file too
+  # short"); found through an empty run-path entry, it would not even be named by its full path.
   if ! listing=$(cd "$planted" && LD_TRACE_LOADED_OBJECTS=1 "$program" 2>&1); then
     echo "$program loads a library from its working directory:"
-    echo "$listing"
-    exit 1
-  fi
-  if grep -q "$planted" <<<"$listing"; then
-    echo "$program lists a planted library:"
     echo "$listing"
     exit 1
   fi
